@@ -1,0 +1,16 @@
+#pragma once
+// Zeilenverschlüsselung der Fragenkataloge: jedes Byte um einen festen Betrag verschoben.
+#include <QByteArray>
+#include <optional>
+
+namespace kodieren {
+
+// 3 ist der größte Betrag, der ü (252) im Bereich hält, und der einzige von 1 bis 3,
+// der kein gängiges Zeichen zum Anführungszeichen macht.
+inline constexpr int verschiebung = 3;
+
+// Ohne Überlauf: ein Zeichen außerhalb des Bereichs lässt das ganze Feld scheitern.
+std::optional<QByteArray> zeile_kodieren(const QByteArray& klartext);
+std::optional<QByteArray> zeile_dekodieren(const QByteArray& geheimtext);
+
+} // namespace kodieren

@@ -1,0 +1,124 @@
+#include "platform/dialoge.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+QString programmname() { return QCoreApplication::applicationName(); }
+
+QMessageBox::Icon qt_symbol(Symbol symbol) {
+    switch (symbol) {
+    case Symbol::information: return QMessageBox::Information;
+    case Symbol::frage: return QMessageBox::Question;
+    case Symbol::warnung: return QMessageBox::Warning;
+    case Symbol::fehler: return QMessageBox::Critical;
+    case Symbol::keins: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+DateiWahl gewählt(const QString& pfad) {
+    DateiWahl wahl;
+    if (pfad.isEmpty())
+        return wahl;
+    wahl.abgebrochen = false;
+    wahl.pfad = QDir::toNativeSeparators(QFileInfo(pfad).absoluteFilePath());
+    wahl.name = QFileInfo(pfad).fileName();
+    return wahl;
+}
+
+void dateidialog_einrichten(QFileDialog& fenster, const DateiDialog& dialog) {
+    fenster.setWindowTitle(dialog.titel);
+    if (!dialog.filter.isEmpty()) {
+        fenster.setNameFilters(dialog.filter);
+        if (dialog.gewählter_filter >= 0 && dialog.gewählter_filter < dialog.filter.size())
+            fenster.selectNameFilter(dialog.filter.at(dialog.gewählter_filter));
+    }
+    if (!dialog.dateiname.isEmpty())
+        fenster.selectFile(dialog.dateiname);
+}
+} // namespace
+
+Antwort Dialoge::zeigen(Meldung meldung) {
+    if (meldung.titel.isEmpty())
+        meldung.titel = programmname();
+    return meldung_zeigen(meldung);
+}
+
+Antwort Dialoge::zeigen(const QString& text, const QString& titel, Symbol symbol, Knöpfe knöpfe,
+                        bool systemmodal) {
+    return zeigen(Meldung{text, titel, symbol, knöpfe, systemmodal});
+}
+
+QString Dialoge::eingabe(Eingabe eingabe) {
+    if (eingabe.titel.isEmpty())
+        eingabe.titel = programmname();
+    return eingabe_zeigen(eingabe);
+}
+
+DateiWahl Dialoge::öffnen(const DateiDialog& dialog) {
+    DateiWahl wahl = öffnen_zeigen(dialog);
+    if (!wahl.abgebrochen)
+        QDir::setCurrent(QFileInfo(QDir::fromNativeSeparators(wahl.pfad)).absolutePath());
+    return wahl;
+}
+
+DateiWahl Dialoge::speichern(const DateiDialog& dialog) { return speichern_zeigen(dialog); }
+
+Antwort QtDialoge::meldung_zeigen(const Meldung& meldung) {
+    QMessageBox box(qt_symbol(meldung.symbol), meldung.titel, meldung.text,
+                    meldung.knöpfe == Knöpfe::ja_nein ? QMessageBox::Yes | QMessageBox::No
+                                                      : QMessageBox::Ok,
+                    m_eltern);
+    if (meldung.systemmodal) {
+        // Systemmodal: die Frage bleibt über allen Fenstern, auch wenn unser Fenster klein ist.
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    }
+    const int knopf = box.exec();
+    if (meldung.knöpfe == Knöpfe::ok)
+        return Antwort::ok;
+    return knopf == QMessageBox::Yes ? Antwort::ja : Antwort::nein;
+}
+
+QString QtDialoge::eingabe_zeigen(const Eingabe& eingabe) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(m_eltern, eingabe.titel, eingabe.aufforderung,
+                                               QLineEdit::Normal, eingabe.vorgabe, &ok);
+    return ok ? text : QString();
+}
+
+DateiWahl QtDialoge::öffnen_zeigen(const DateiDialog& dialog) {
+    QFileDialog fenster(m_eltern);
+    dateidialog_einrichten(fenster, dialog);
+    fenster.setAcceptMode(QFileDialog::AcceptOpen);
+    fenster.setFileMode(QFileDialog::ExistingFile);
+    if (fenster.exec() != QDialog::Accepted || fenster.selectedFiles().isEmpty())
+        return {};
+    return gewählt(fenster.selectedFiles().constFirst());
+}
+
+DateiWahl QtDialoge::speichern_zeigen(const DateiDialog& dialog) {
+    for (;;) {
+        QFileDialog fenster(m_eltern);
+        dateidialog_einrichten(fenster, dialog);
+        fenster.setAcceptMode(QFileDialog::AcceptSave);
+        fenster.setFileMode(QFileDialog::AnyFile);
+        if (fenster.exec() != QDialog::Accepted || fenster.selectedFiles().isEmpty())
+            return {};
+        const QString pfad = fenster.selectedFiles().constFirst();
+        if (dialog.nachfragen_vor_neuanlage && !QFileInfo::exists(pfad)) {
+            const auto antwort = QMessageBox::question(
+                m_eltern, dialog.titel,
+                QStringLiteral("%1 existiert nicht.\nSoll die Datei erstellt werden?")
+                    .arg(QFileInfo(pfad).fileName()));
+            if (antwort != QMessageBox::Yes)
+                continue;
+        }
+        return gewählt(pfad);
+    }
+}
