@@ -29,15 +29,25 @@ struct FrageEintrag {
 
 inline QByteArray& FrageEintrag::feld(int nummer) {
     switch (nummer) {
-    case 1: return fragetext;
-    case 2: return antwort_1;
-    case 3: return antwort_2;
-    case 4: return antwort_3;
-    case 5: return antwort_4;
-    case 6: return bilddatei;
-    case 7: return richtige_nummer;
-    case 8: return sounddatei;
-    case 9: return playknopf_anzeigen;
-    default: return reserve.at(static_cast<size_t>(nummer - 10));
+    case 1:
+        return fragetext;
+    case 2:
+        return antwort_1;
+    case 3:
+        return antwort_2;
+    case 4:
+        return antwort_3;
+    case 5:
+        return antwort_4;
+    case 6:
+        return bilddatei;
+    case 7:
+        return richtige_nummer;
+    case 8:
+        return sounddatei;
+    case 9:
+        return playknopf_anzeigen;
+    default:
+        return reserve.at(static_cast<size_t>(nummer - 10));
     }
 }

@@ -72,7 +72,9 @@ GeleseneZeile datensatz_lesen(QByteArrayView zeile) {
 }
 
 namespace {
-bool bricht_zeile(char c) { return c == '"' || c == '\r' || c == '\n'; }
+bool bricht_zeile(char c) {
+    return c == '"' || c == '\r' || c == '\n';
+}
 } // namespace
 
 Schreibergebnis datensatz_schreiben(const FrageEintrag& eintrag) {
@@ -113,12 +115,22 @@ Schreibergebnis datensatz_schreiben(const FrageEintrag& eintrag) {
 
 QByteArray feldname(int feld) {
     switch (feld) {
-    case 1: return "Frage";
-    case 2: case 3: case 4: case 5: return "Antwort " + QByteArray::number(feld - 1);
-    case 6: return "Bilddatei";
-    case 7: return "Nummer der richtigen Antwort";
-    case 8: return "Sounddatei";
-    case 9: return "Play-Knopf";
-    default: return "Reservefeld " + QByteArray::number(feld);
+    case 1:
+        return "Frage";
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        return "Antwort " + QByteArray::number(feld - 1);
+    case 6:
+        return "Bilddatei";
+    case 7:
+        return "Nummer der richtigen Antwort";
+    case 8:
+        return "Sounddatei";
+    case 9:
+        return "Play-Knopf";
+    default:
+        return "Reservefeld " + QByteArray::number(feld);
     }
 }

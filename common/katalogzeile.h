@@ -9,10 +9,15 @@
 // Zustände kommen aus beschädigten oder fremden Dateien. Gelesen wird trotzdem, was da ist:
 // fehlende Felder bleiben leer, überzählige werden übergangen, ein offenes Anführungszeichen
 // reicht bis zum Zeilenende.
-enum class Zeilenzustand { vollständig, zu_wenige_felder, zu_viele_felder, offenes_anführungszeichen };
+enum class Zeilenzustand {
+    vollständig,
+    zu_wenige_felder,
+    zu_viele_felder,
+    offenes_anführungszeichen
+};
 
 struct GeleseneZeile {
-    FrageEintrag eintrag;     // Felder 1 bis 9 entschlüsselt, wo das gelang; 10 bis 26 wie gelesen
+    FrageEintrag eintrag; // Felder 1 bis 9 entschlüsselt, wo das gelang; 10 bis 26 wie gelesen
     Zeilenzustand zustand = Zeilenzustand::vollständig;
     int nicht_entschlüsselt = 0; // Bit k-1 gesetzt: Feld k blieb verschlüsselt stehen
 };
@@ -31,7 +36,7 @@ enum class Schreibfehlergrund {
 };
 
 struct Schreibfehler {
-    int feld = 0;           // 1 bis 26
+    int feld = 0;              // 1 bis 26
     unsigned char zeichen = 0; // das Zeichen, wie es im Feld steht
     Schreibfehlergrund grund = Schreibfehlergrund::außerhalb_des_bereichs;
 };

@@ -36,7 +36,9 @@ QList<QByteArrayView> nichtleere_zeilen(QByteArrayView datei) {
     return ergebnis;
 }
 
-qsizetype fragen_zählen_spieler(QByteArrayView datei) { return nichtleere_zeilen(datei).size(); }
+qsizetype fragen_zählen_spieler(QByteArrayView datei) {
+    return nichtleere_zeilen(datei).size();
+}
 
 qsizetype fragen_zählen_editor(QByteArrayView datei) {
     qsizetype anzahl = 0;

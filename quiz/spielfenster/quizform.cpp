@@ -1,8 +1,253 @@
 #include "quiz/spielfenster/quizform.h"
 
-quizform::quizform(Umgebung& umgebung, QWidget* eltern) : QWidget(eltern), m_umgebung(umgebung) {
-    setObjectName(QStringLiteral("quizform"));
-    setWindowTitle(QStringLiteral("Quiz"));
+#include "platform/pfade.h"
+#include "quiz/spielfenster/textfeld.h"
+#include "quiz/spielfenster/zeichnungen.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+// Maße im Entwurf sind Twips; 15 Twips sind ein logisches Pixel.
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+QRect twips(int links, int oben, int breite, int höhe) {
+    return QRect(px(links), px(oben), px(breite), px(höhe));
 }
 
-void quizform::starten(const QString&) { show(); }
+// Außenmaße des Entwurfs samt Titelleiste und Rahmen (etwa 435 Twips hoch, 90 breit).
+constexpr int rahmen_höhe = 435;
+constexpr int rahmen_breite = 90;
+constexpr int entwurfsbreite = 9495;
+constexpr int starthöhe = 5610;
+
+const QColor antwortgrün(0xC0, 0xFF, 0xC0);
+const QColor antwortgrund(0x40, 0x40, 0x40);
+const QColor fragegelb(0xFF, 0xFF, 0xA0);
+const QColor fragegrund(0x50, 0x50, 0x50);
+
+QFont fett(double punkte) {
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(true);
+    return schrift;
+}
+
+template <typename T> T* benannt(T* element, const QString& name) {
+    element->setObjectName(name);
+    return element;
+}
+} // namespace
+
+quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* eltern)
+    : QWidget(eltern), m_umgebung(umgebung),
+      m_zufall(samen ? *samen : std::random_device{}() ^ (quint64(std::random_device{}()) << 32)) {
+    setObjectName(QStringLiteral("quizform"));
+    setWindowTitle(QStringLiteral("Quiz"));
+    // Fester Rahmen, nur das Schließfeld in der Titelleiste.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFixedSize(px(entwurfsbreite - rahmen_breite), px(starthöhe - rahmen_höhe));
+
+    Timer1 = m_umgebung.uhr.neuer_zeitgeber();
+    Timer1->setze_intervall(0);
+    Timer1->setze_aktiv(true);
+    Timer1->beim_tick = [this] { zeitgeber_tick(); };
+
+    m_stand.fragen.resize(höchste_fragenzahl);
+    m_stand.gezogen.assign(höchste_fragenzahl, 0);
+    steuerelemente_anlegen();
+}
+
+quizform::~quizform() = default;
+
+void quizform::steuerelemente_anlegen() {
+    // Die Rahmen zuerst, damit sie hinter allem liegen.
+    const std::array<QRect, 7> rahmenorte{
+        twips(180, 180, 5055, 3855),   // um das Bild
+        twips(180, 4260, 9135, 735),   // um die Frage
+        twips(5220, 2100, 4095, 2040), // um die Antworten
+        twips(5400, 960, 1455, 1035),  // um die Knöpfe
+        twips(7080, 960, 2235, 1035),  // um die Punkte und den Zähler
+        twips(5640, 120, 3675, 780),   // um die Zeitanzeige
+        twips(180, 5220, 9135, 780)};  // um die Spielerleiste
+    for (int i = 0; i < 7; ++i) {
+        auto* r = benannt(new QFrame(this), QStringLiteral("Shape%1").arg(i + 1));
+        r->setFrameShape(QFrame::Box);
+        r->setStyleSheet(
+            QStringLiteral("QFrame { border: 1px solid #707070; background: transparent; }"));
+        r->setGeometry(rahmenorte[i]);
+        rahmen[i] = r;
+    }
+
+    Bild = benannt(new Bildfeld(this), QStringLiteral("Bild"));
+    Bild->setGeometry(twips(240, 240, 4935, 3735));
+
+    frage = benannt(new Textfeld(this), QStringLiteral("frage"));
+    frage->setGeometry(twips(240, 4320, 9015, 615));
+    frage->setFont(fett(12));
+    frage->setze_farben(fragegelb, fragegrund);
+    frage->beim_klick = [this] { fokus_zum_fenster(); };
+
+    const int antwortoben[4] = {2280, 2760, 3240, 3720};
+    for (int i = 0; i < 4; ++i) {
+        k[i] = benannt(new Textfeld(this), QStringLiteral("k%1").arg(i + 1));
+        k[i]->setGeometry(twips(5640, antwortoben[i], 3615, 255));
+        k[i]->setFont(fett(9.75));
+        k[i]->setze_farben(antwortgrün, antwortgrund);
+        k[i]->beim_klick = [this, i] { antwortfeld_geklickt(i + 1); };
+        k[i]->setCursor(Qt::PointingHandCursor);
+
+        ziffernbilder[i] = benannt(new Bildfeld(this), QStringLiteral("Image%1").arg(11 + i));
+        ziffernbilder[i]->setGeometry(twips(5280, antwortoben[i] - 60, 300, 300));
+        ziffernbilder[i]->setze_bild(ziffer_bild(i + 1));
+    }
+
+    auto knopf = [this](const QString& name, const QString& text, int oben) {
+        auto* b = benannt(new QPushButton(text, this), name);
+        b->setGeometry(twips(5520, oben, 1215, 375));
+        b->setFont(fett(8.25));
+        return b;
+    };
+    pauseknopf = knopf(QStringLiteral("pauseknopf"), QStringLiteral("Start"), 1080);
+    überknopf = knopf(QStringLiteral("überknopf"), QStringLiteral("Über"), 1080);
+    überknopf->hide();
+    endeknopf = knopf(QStringLiteral("endeknopf"), QStringLiteral("Ende"), 1560);
+    connect(pauseknopf, &QPushButton::clicked, this, [this] { start_geklickt(); });
+    connect(endeknopf, &QPushButton::clicked, this, [this] { endefrage(); });
+
+    Score = benannt(new Textfeld(this), QStringLiteral("Score"));
+    Score->setGeometry(twips(7200, 1440, 975, 495));
+    Score->setFont(fett(18));
+    Score->setze_farben(Qt::black, Qt::white);
+    Score->setze_text(QStringLiteral("0\r\n"));
+    Score->setCursor(Qt::WhatsThisCursor);
+    Score->beim_klick = [this] { fokus_zum_fenster(); };
+
+    auto beschriftung = [this](const QString& name, const QString& text, int links) {
+        auto* l = benannt(new QLabel(text, this), name);
+        l->move(px(links), px(1080));
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, Qt::white);
+        l->setPalette(p);
+        l->adjustSize();
+        return l;
+    };
+    Label1 = beschriftung(QStringLiteral("Label1"), QStringLiteral("Punkte"), 7200);
+    Label2 = beschriftung(QStringLiteral("Label2"), QStringLiteral("Frage"), 8400);
+
+    Text1 = benannt(new Textfeld(this), QStringLiteral("Text1"));
+    Text1->setGeometry(twips(8400, 1440, 855, 285));
+    Text1->setze_farben(Qt::black, Qt::white);
+    Text1->setze_text(QStringLiteral("0/0"));
+    Text1->beim_klick = [this] { fokus_zum_fenster(); };
+
+    const int zeitlinks[5] = {5760, 6480, 7200, 7920, 8640};
+    for (int i = 0; i < 5; ++i) {
+        zeitbilder_aus[i] = benannt(new Bildfeld(this), QStringLiteral("Image%1").arg(6 + i));
+        zeitbilder_aus[i]->setGeometry(twips(zeitlinks[i] + 75, 360, 255, 255));
+        zeitbilder_aus[i]->setze_bild(
+            fragezeichen_bild(QColor(0x90, 0x90, 0x90), Qt::black, 17, 17));
+    }
+    for (int i = 0; i < 5; ++i) {
+        zeitbilder_an[i] = benannt(new Bildfeld(this), QStringLiteral("Image%1").arg(1 + i));
+        zeitbilder_an[i]->setGeometry(twips(zeitlinks[i], 240, 405, 540));
+        // Von Grün über Gelb nach Rot: je später, desto dringender.
+        const QColor farbe = QColor::fromHsv(120 - i * 30, 255, 255);
+        zeitbilder_an[i]->setze_bild(fragezeichen_bild(farbe, QColor(0x20, 0x20, 0x20), 27, 36));
+        zeitbilder_an[i]->setStyleSheet(QStringLiteral("border: 1px solid #a0a0a0;"));
+    }
+
+    playknopf = benannt(new QPushButton(this), QStringLiteral("playknopf"));
+    playknopf->setGeometry(twips(4440, 3240, 615, 615));
+    playknopf->setIcon(QIcon(QPixmap::fromImage(play_bild(px(615)))));
+    playknopf->setIconSize(playknopf->size() - QSize(6, 6));
+    playknopf->setFocusPolicy(Qt::NoFocus);
+    playknopf->hide();
+
+    übertext = benannt(new Textfeld(this), QStringLiteral("übertext"));
+    übertext->setGeometry(Bild->geometry());
+    übertext->setFont(fett(24));
+    übertext->setze_farben(QColor(0x00, 0x00, 0x80), QColor(0xC0, 0xFF, 0xFF));
+    übertext->hide();
+
+    const QString tasten[4] = {QStringLiteral("Q"), QStringLiteral("P"), QStringLiteral("C"),
+                               QStringLiteral("M")};
+    for (int i = 0; i < 4; ++i) {
+        const int links = 240 + i * 2280;
+        spielertext[i] = benannt(new Textfeld(this), QStringLiteral("spieler%1text").arg(i + 1));
+        spielertext[i]->setGeometry(twips(links, 5340, 1500, 285));
+        spielertext[i]->setze_farben(Qt::black, Qt::white);
+        spielerpunkte[i] =
+            benannt(new QLabel(QStringLiteral("0"), this), QStringLiteral("p%1").arg(i + 1));
+        spielerpunkte[i]->setGeometry(twips(links + 1560, 5340, 600, 285));
+        tastenlabel[i] = benannt(new QLabel(QStringLiteral("Antworttaste= ") + tasten[i], this),
+                                 QStringLiteral("Label%1").arg(3 + i));
+        tastenlabel[i]->setGeometry(twips(links, 5700, 2100, 255));
+        for (QLabel* l : {spielerpunkte[i], tastenlabel[i]}) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, Qt::white);
+            l->setPalette(p);
+        }
+    }
+}
+
+void quizform::starten(const QString& argument) {
+    m_stand.ini_datei = argument;
+    m_stand.startverzeichnis = QDir::currentPath();
+    inidatei_laden();
+    fragen_zählen();
+    fragen_laden();
+    setFixedSize(px(entwurfsbreite - rahmen_breite), px(starthöhe - rahmen_höhe));
+    if (m_stand.score_schalter != 1)
+        Score->setCursor(Qt::ArrowCursor);
+    Bild->laden(pfad_im_start(QStringLiteral("daten\\quiz.jpg")));
+
+    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
+        const QRect fläche = schirm->availableGeometry();
+        move(fläche.center() - rect().center());
+    }
+    show();
+    pauseknopf->setFocus();
+}
+
+void quizform::fokus_zum_fenster() {
+    // Textfelder behalten den Fokus nie. Solange Start zu drücken ist, bekommt er die Tasten,
+    // im Spiel der Über-Knopf, der sie auswertet; sonst das Fenster.
+    if (pauseknopf->isVisible())
+        pauseknopf->setFocus();
+    else if (überknopf->isVisible())
+        überknopf->setFocus();
+    else
+        setFocus();
+}
+
+void quizform::closeEvent(QCloseEvent* ereignis) {
+    // Das Schließfeld beendet sofort, ohne Rückfrage und ohne Highscore.
+    ereignis->accept();
+    m_umgebung.ende.beenden(0);
+}
+
+void quizform::ende_des_programms() {
+    hide();
+    m_umgebung.ende.beenden(0);
+}
+
+QString quizform::pfad_im_start(const QString& name) const {
+    return pfad_auflösen(m_stand.startverzeichnis, name);
+}
+
+QString quizform::daten_ordner() const {
+    return pfad_im_start(QStringLiteral("daten"));
+}

@@ -1,13 +1,139 @@
 #pragma once
+// Das Spielfenster: eine Partie von der Konfiguration bis zum Schlussbild.
+#include "common/frageeintrag.h"
+#include "platform/bild.h"
 #include "platform/umgebung.h"
 
 #include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+#include <random>
+#include <vector>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class Textfeld;
+
+// Eine geladene Frage: Felder 1 bis 9 entschlüsselt, die richtige Nummer als Zahl.
+struct SpielFrage {
+    FrageEintrag eintrag;
+    double richtige_nummer = 0;
+};
+
+// Der Spielstand, der im Fenster für den ganzen Lauf lebt.
+struct Spielstand {
+    QString ini_datei;
+    QString startverzeichnis;
+    QString katalogdatei;
+    QString endedatei;
+    QString hilfe_schalter;
+    QString sound_schalter;
+    double timer_intervall = 0;
+    double pausendauer = 0;
+    double score_schalter = 0;
+    double multi_schalter = 0;
+    std::array<QString, 6> info;
+    QString erkannte_zeilen;
+
+    int fragenanzahl = 0;            // gehaltene Fragen; nach ihnen richten sich Zähler und Ende
+    qsizetype zeilen_im_katalog = 0; // nicht leere Zeilen der Datei
+    std::vector<SpielFrage> fragen;
+    std::vector<qint16> gezogen;
+
+    bool spiel_gestartet = false;
+    bool spiel_aus = false;
+    int fragenzähler = 0;
+    int aktuelle_frage = 0;
+    std::array<int, 4> feld_in_zeile{1, 2, 3, 4};
+    int gewählte_antwort = 0;
+    int zeitschritt = 0;
+    qint32 punkte = 0;
+    bool letzte_antwort_richtig = false;
+    bool mehrspielermodus = false;
+    bool spieler_am_zug = false;
+    bool tasten_frei = false;
+};
 
 class quizform : public QWidget {
-public:
-    explicit quizform(Umgebung& umgebung, QWidget* eltern = nullptr);
+  public:
+    // Höchstens so viele Fragen hält der Spieler (Plätze 0 bis 5000).
+    static constexpr int höchste_fragenzahl = 5001;
+
+    // samen: fester Startwert des Zufalls für Tests; ohne ihn ein neuer je Lauf.
+    explicit quizform(Umgebung& umgebung, std::optional<quint64> samen = std::nullopt,
+                      QWidget* eltern = nullptr);
+    ~quizform() override;
+
+    // Der Startablauf mit dem Argument der Kommandozeile; zeigt danach das Fenster.
     void starten(const QString& argument);
 
-private:
+    const Spielstand& stand() const { return m_stand; }
+
+    // Die Prozeduren des Spiels.
+    void inidatei_laden();
+    void ini_auswertung(const QString& zeile);
+    void fragen_zählen();
+    void fragen_laden();
+    void fragen_mischen();
+    void fragenzähler_auswerten();
+    void zufallsposition_der_antwortfelder();
+    void fragen_unsichtbar();
+    void fragen_sichtbar();
+    void zeitanzeige_rücksetzen();
+    void kurze_pause();
+    void kurze_pause_anwendergesteuert();
+    void lange_pause();
+    void antwortfeld_geklickt(int nummer);
+    void antwort_auswerten();
+    void richtige_antwort();
+    void falsche_antwort();
+    void punkte_auswerten();
+    void hundert_prozent_richtig();
+    void alle_fragen_beantwortet();
+    void das_wahr_wohl_nix();
+    void endefrage();
+    void wav_abspielen(const QString& pfad);
+
+  protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+  private:
+    void steuerelemente_anlegen();
+    void start_geklickt();
+    void zeitgeber_tick();
+    void antworten_zeigen_im_layout(int layout);
+    void schlussbild(int datensatz, const QString& meldung_ohne_katalog);
+    void ende_des_programms();
+    QString daten_ordner() const;
+    QString pfad_im_start(const QString& name) const;
+    void fokus_zum_fenster();
+
     Umgebung& m_umgebung;
+    Spielstand m_stand;
+    std::mt19937_64 m_zufall;
+    std::vector<int> m_offene_fragen; // noch nicht gezogene Plätze
+    int m_eingabe_gesperrt = 0;       // > 0 während einer Pause nach Antwort oder Zeitablauf
+    std::unique_ptr<Zeitgeber> Timer1;
+
+    Bildfeld* Bild = nullptr;
+    Textfeld* frage = nullptr;
+    std::array<Textfeld*, 4> k{};
+    std::array<Bildfeld*, 4> ziffernbilder{}; // Image11 bis Image14
+    QPushButton* pauseknopf = nullptr;
+    QPushButton* überknopf = nullptr;
+    QPushButton* endeknopf = nullptr;
+    Textfeld* Score = nullptr;
+    QLabel* Label1 = nullptr;
+    Textfeld* Text1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<Bildfeld*, 5> zeitbilder_an{};  // Image1 bis Image5
+    std::array<Bildfeld*, 5> zeitbilder_aus{}; // Image6 bis Image10
+    QPushButton* playknopf = nullptr;
+    Textfeld* übertext = nullptr;
+    std::array<Textfeld*, 4> spielertext{}; // spieler1text bis spieler4text
+    std::array<QLabel*, 4> spielerpunkte{}; // p1 bis p4
+    std::array<QLabel*, 4> tastenlabel{};   // Label3 bis Label6
+    std::array<QFrame*, 7> rahmen{};        // Shape1 bis Shape7
 };

@@ -7,7 +7,8 @@
 namespace {
 FrageEintrag beispiel() {
     FrageEintrag e;
-    e.fragetext = "Wie hei\xdf" "t die Hauptstadt von \xd6sterreich?";
+    e.fragetext = "Wie hei\xdf"
+                  "t die Hauptstadt von \xd6sterreich?";
     e.antwort_1 = "Wien";
     e.antwort_3 = "Graz";
     e.bilddatei = "wien.jpg";
@@ -17,14 +18,16 @@ FrageEintrag beispiel() {
 }
 
 // Zählt die Felder einer geschriebenen Zeile über ihre Anführungszeichen.
-int anführungszeichen(const QByteArray& zeile) { return int(zeile.count('"')); }
+int anführungszeichen(const QByteArray& zeile) {
+    return int(zeile.count('"'));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Zeilenzustand)
 
 class tst_katalogzeile : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void leereAntwortenWerdenLeereFelder() {
         const auto ergebnis = datensatz_schreiben(beispiel());
         QVERIFY(!ergebnis.fehler);
@@ -78,7 +81,8 @@ private slots:
         QTest::newRow("wird zum Anführungszeichen") << 2 << QByteArray("a\x1f") << 31 << bricht;
         QTest::newRow("LF wird CR") << 1 << QByteArray("eins\nzwei") << 10 << bricht;
         QTest::newRow("7 wird LF") << 8 << QByteArray("\x07") << 7 << bricht;
-        QTest::newRow("Anführungszeichen im Reservefeld") << 12 << QByteArray("a\"b") << 34 << bricht;
+        QTest::newRow("Anführungszeichen im Reservefeld")
+            << 12 << QByteArray("a\"b") << 34 << bricht;
         QTest::newRow("CR im Reservefeld") << 26 << QByteArray("a\rb") << 13 << bricht;
     }
     void unschreibbareZeichenWerdenAbgelehnt() {
@@ -102,21 +106,26 @@ private slots:
         QTest::addColumn<QByteArray>("feld1");
         QTest::addColumn<QByteArray>("feld26");
         const QByteArray voll = QByteArray("\"a\"") + QByteArray(",\"x\"").repeated(24) + ",\"z\"";
-        QTest::newRow("vollständig") << voll << Zeilenzustand::vollständig << QByteArray("a") << QByteArray("z");
-        QTest::newRow("leer") << QByteArray() << Zeilenzustand::zu_wenige_felder << QByteArray() << QByteArray();
-        QTest::newRow("drei Felder") << QByteArray("\"a\",\"b\",\"c\"") << Zeilenzustand::zu_wenige_felder
-                                     << QByteArray("a") << QByteArray();
+        QTest::newRow("vollständig")
+            << voll << Zeilenzustand::vollständig << QByteArray("a") << QByteArray("z");
+        QTest::newRow("leer") << QByteArray() << Zeilenzustand::zu_wenige_felder << QByteArray()
+                              << QByteArray();
+        QTest::newRow("drei Felder")
+            << QByteArray("\"a\",\"b\",\"c\"") << Zeilenzustand::zu_wenige_felder << QByteArray("a")
+            << QByteArray();
         QTest::newRow("27 Felder") << voll + ",\"zu viel\"" << Zeilenzustand::zu_viele_felder
                                    << QByteArray("a") << QByteArray("z");
-        QTest::newRow("Komma am Ende") << voll + "," << Zeilenzustand::zu_viele_felder << QByteArray("a")
-                                       << QByteArray("z");
-        QTest::newRow("offenes Anführungszeichen") << QByteArray("\"a\",\"bis zum Ende, ohne Schluss")
-                                                   << Zeilenzustand::offenes_anführungszeichen
-                                                   << QByteArray("a") << QByteArray();
-        QTest::newRow("ohne Anführungszeichen") << QByteArray("a , b") << Zeilenzustand::zu_wenige_felder
-                                                << QByteArray("a") << QByteArray();
-        QTest::newRow("nur ein Anführungszeichen") << QByteArray("\"") << Zeilenzustand::offenes_anführungszeichen
-                                                   << QByteArray() << QByteArray();
+        QTest::newRow("Komma am Ende")
+            << voll + "," << Zeilenzustand::zu_viele_felder << QByteArray("a") << QByteArray("z");
+        QTest::newRow("offenes Anführungszeichen")
+            << QByteArray("\"a\",\"bis zum Ende, ohne Schluss")
+            << Zeilenzustand::offenes_anführungszeichen << QByteArray("a") << QByteArray();
+        QTest::newRow("ohne Anführungszeichen")
+            << QByteArray("a , b") << Zeilenzustand::zu_wenige_felder << QByteArray("a")
+            << QByteArray();
+        QTest::newRow("nur ein Anführungszeichen")
+            << QByteArray("\"") << Zeilenzustand::offenes_anführungszeichen << QByteArray()
+            << QByteArray();
     }
     void beschaedigteZeilen() {
         QFETCH(QByteArray, zeile);

@@ -7,7 +7,7 @@ using kodieren::zeile_kodieren;
 
 class tst_kodieren : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void jedesZeichenImBereichKommtZurueck() {
         QByteArray alle;
         for (int c = 0; c <= 255 - kodieren::verschiebung; ++c)
@@ -52,9 +52,13 @@ private slots:
         QTest::addColumn<bool>("verschlüsseln");
         QTest::newRow("253 beim Verschlüsseln") << QByteArray("ab\xfd") << true;
         QTest::newRow("254 beim Verschlüsseln") << QByteArray("\xfe") << true;
-        QTest::newRow("255 vorn beim Verschlüsseln") << QByteArray("\xff" "abc") << true;
+        QTest::newRow("255 vorn beim Verschlüsseln") << QByteArray("\xff"
+                                                                   "abc")
+                                                     << true;
         QTest::newRow("0 beim Entschlüsseln") << QByteArray("ab\x00", 3) << false;
-        QTest::newRow("1 beim Entschlüsseln") << QByteArray("\x01" "x") << false;
+        QTest::newRow("1 beim Entschlüsseln") << QByteArray("\x01"
+                                                            "x")
+                                              << false;
         QTest::newRow("2 beim Entschlüsseln") << QByteArray("x\x02") << false;
     }
     void ausserhalbDesBereichsScheitertDasGanzeFeld() {

@@ -5,7 +5,7 @@
 
 class tst_zahl : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void zahlAmAnfang_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<double>("wert");

@@ -35,7 +35,9 @@ DateiWahl SkriptDialoge::öffnen_zeigen(const DateiDialog& dialog) {
     return wahl;
 }
 
-DateiWahl SkriptDialoge::speichern_zeigen(const DateiDialog& dialog) { return öffnen_zeigen(dialog); }
+DateiWahl SkriptDialoge::speichern_zeigen(const DateiDialog& dialog) {
+    return öffnen_zeigen(dialog);
+}
 
 struct TestUhr::Geber : Zeitgeber {
     TestUhr* uhr;
@@ -67,7 +69,9 @@ TestUhr::~TestUhr() {
         g->uhr = nullptr;
 }
 
-std::unique_ptr<Zeitgeber> TestUhr::neuer_zeitgeber() { return std::make_unique<Geber>(this); }
+std::unique_ptr<Zeitgeber> TestUhr::neuer_zeitgeber() {
+    return std::make_unique<Geber>(this);
+}
 
 void TestUhr::warten(double sekunden) {
     wartezeiten.append(sekunden);
@@ -77,7 +81,9 @@ void TestUhr::warten(double sekunden) {
     vorstellen(sekunden);
 }
 
-void TestUhr::vorstellen(double sekunden) { ticks_bis(m_jetzt + std::max(0.0, sekunden)); }
+void TestUhr::vorstellen(double sekunden) {
+    ticks_bis(m_jetzt + std::max(0.0, sekunden));
+}
 
 void TestUhr::ticks_bis(double ziel) {
     // Kleine Toleranz, damit 6 × 0,1 s nicht an Rundungsfehlern scheitern.

@@ -12,17 +12,17 @@
 #include <vector>
 
 class SkriptDialoge : public Dialoge {
-public:
-    QList<Meldung> meldungen;    // alles Gezeigte, in Reihenfolge
+  public:
+    QList<Meldung> meldungen; // alles Gezeigte, in Reihenfolge
     QList<Eingabe> eingaben;
     QList<DateiDialog> dateidialoge;
-    std::deque<Antwort> antworten;       // nächste Antworten auf Ja/Nein-Fragen
-    std::deque<QString> eingabetexte;    // nächste Eingaben; leer heißt Abbrechen
-    std::deque<DateiWahl> dateiwahlen;   // nächste Dateiwahlen
+    std::deque<Antwort> antworten;     // nächste Antworten auf Ja/Nein-Fragen
+    std::deque<QString> eingabetexte;  // nächste Eingaben; leer heißt Abbrechen
+    std::deque<DateiWahl> dateiwahlen; // nächste Dateiwahlen
     // Wird bei jeder Meldung aufgerufen, solange sie "offen" ist (für Blicke auf das Fenster).
     std::function<void(const Meldung&)> während_meldung;
 
-protected:
+  protected:
     Antwort meldung_zeigen(const Meldung& meldung) override;
     QString eingabe_zeigen(const Eingabe& eingabe) override;
     DateiWahl öffnen_zeigen(const DateiDialog& dialog) override;
@@ -32,7 +32,7 @@ protected:
 // Eine Uhr, die nur vorgeht, wenn man sie vorstellt (oder wenn gewartet wird). Ihre Zeitgeber
 // ticken beim Vorstellen in der richtigen Reihenfolge, ohne echte Zeit zu brauchen.
 class TestUhr : public Uhr {
-public:
+  public:
     TestUhr();
     ~TestUhr() override;
     double sekunden() const override { return m_jetzt; }
@@ -47,7 +47,7 @@ public:
 
     struct Geber;
 
-private:
+  private:
     void ticks_bis(double ziel);
     double m_jetzt = 1000.0;
     std::vector<Geber*> m_geber;
@@ -55,7 +55,7 @@ private:
 };
 
 class TestKlang : public Klang {
-public:
+  public:
     QStringList gespielt; // alle Pfade, die gespielt werden sollten
     int angehalten = 0;
     bool abspielen(const QString& pfad) override;
@@ -63,7 +63,7 @@ public:
 };
 
 class SpeicherEinstellungen : public Einstellungen {
-public:
+  public:
     QMap<QString, QString> werte; // "Anwendung/Abschnitt/Schlüssel" -> Wert
     int gesichert = 0;
     void speichern(const QString& anwendung, const QString& abschnitt, const QString& schlüssel,
@@ -82,10 +82,10 @@ struct ProgrammBeendet {
 };
 
 class TestEnde : public Programmende {
-public:
+  public:
     int anzahl = 0;
 
-protected:
+  protected:
     [[noreturn]] void prozess_beenden(int code) override;
 };
 

@@ -1,0 +1,35 @@
+#include "quiz/spielfenster/textfeld.h"
+
+#include <QMouseEvent>
+
+Textfeld::Textfeld(QWidget* eltern) : QLabel(eltern) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+    setMargin(0);
+}
+
+void Textfeld::setze_text(const QString& text) {
+    // CR LF aus den Dateien wird ein einfacher Zeilenumbruch.
+    QString rein = text;
+    rein.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    rein.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    setText(rein);
+}
+
+void Textfeld::setze_farben(const QColor& schrift, const QColor& hintergrund) {
+    m_schrift = schrift;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, schrift);
+    p.setColor(QPalette::Window, hintergrund);
+    setPalette(p);
+}
+
+void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
+    QLabel::mouseReleaseEvent(ereignis);
+    if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()) &&
+        beim_klick)
+        beim_klick();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Ein Textfeld des Spielfensters: nur lesbar, mehrzeilig, zentriert, ohne Rahmen.
+// Es nimmt nie den Tastaturfokus: ein Klick meldet sich beim Fenster, das dann entscheidet.
+#include <QLabel>
+#include <functional>
+
+class Textfeld : public QLabel {
+  public:
+    explicit Textfeld(QWidget* eltern = nullptr);
+    void setze_text(const QString& text);
+    void setze_farben(const QColor& schrift, const QColor& hintergrund);
+    QColor schriftfarbe() const { return m_schrift; }
+
+    std::function<void()> beim_klick;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* ereignis) override;
+
+  private:
+    QColor m_schrift;
+};
