@@ -8,15 +8,22 @@
 #include <QMessageBox>
 
 namespace {
-QString programmname() { return QCoreApplication::applicationName(); }
+QString programmname() {
+    return QCoreApplication::applicationName();
+}
 
 QMessageBox::Icon qt_symbol(Symbol symbol) {
     switch (symbol) {
-    case Symbol::information: return QMessageBox::Information;
-    case Symbol::frage: return QMessageBox::Question;
-    case Symbol::warnung: return QMessageBox::Warning;
-    case Symbol::fehler: return QMessageBox::Critical;
-    case Symbol::keins: break;
+    case Symbol::information:
+        return QMessageBox::Information;
+    case Symbol::frage:
+        return QMessageBox::Question;
+    case Symbol::warnung:
+        return QMessageBox::Warning;
+    case Symbol::fehler:
+        return QMessageBox::Critical;
+    case Symbol::keins:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -67,15 +74,18 @@ DateiWahl Dialoge::öffnen(const DateiDialog& dialog) {
     return wahl;
 }
 
-DateiWahl Dialoge::speichern(const DateiDialog& dialog) { return speichern_zeigen(dialog); }
+DateiWahl Dialoge::speichern(const DateiDialog& dialog) {
+    return speichern_zeigen(dialog);
+}
 
 Antwort QtDialoge::meldung_zeigen(const Meldung& meldung) {
+    // Systemmodal: die Frage steht für sich über allen Fenstern, auch wenn unser Fenster
+    // gerade verkleinert ist (ein Kind des verkleinerten Fensters bliebe sonst unsichtbar).
     QMessageBox box(qt_symbol(meldung.symbol), meldung.titel, meldung.text,
                     meldung.knöpfe == Knöpfe::ja_nein ? QMessageBox::Yes | QMessageBox::No
                                                       : QMessageBox::Ok,
-                    m_eltern);
+                    meldung.systemmodal ? nullptr : m_eltern);
     if (meldung.systemmodal) {
-        // Systemmodal: die Frage bleibt über allen Fenstern, auch wenn unser Fenster klein ist.
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }

@@ -175,6 +175,7 @@ void quizform::steuerelemente_anlegen() {
     playknopf->setIconSize(playknopf->size() - QSize(6, 6));
     playknopf->setFocusPolicy(Qt::NoFocus);
     playknopf->hide();
+    connect(playknopf, &QPushButton::clicked, this, [this] { playknopf_geklickt(); });
 
     übertext = benannt(new Textfeld(this), QStringLiteral("übertext"));
     übertext->setGeometry(Bild->geometry());

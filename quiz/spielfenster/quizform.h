@@ -102,6 +102,7 @@ class quizform : public QWidget {
   private:
     void steuerelemente_anlegen();
     void start_geklickt();
+    void playknopf_geklickt();
     void zeitgeber_tick();
     void antworten_zeigen_im_layout(int layout);
     void schlussbild(int datensatz, const QString& meldung_ohne_katalog);

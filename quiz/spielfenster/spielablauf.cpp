@@ -318,10 +318,20 @@ void quizform::endefrage() {
     Timer1->setze_aktiv(true);
 }
 
+void quizform::playknopf_geklickt() {
+    const QByteArray& name = m_stand.fragen[size_t(m_stand.aktuelle_frage)].eintrag.sounddatei;
+    if (name.isEmpty())
+        return;
+    if (const auto klang = datei_im_ordner(daten_ordner(), aus_ansi(name)))
+        wav_abspielen(*klang);
+}
+
 void quizform::wav_abspielen(const QString& pfad) {
     if (m_stand.sound_schalter == QLatin1String("0"))
         return;
-    if (!QFileInfo(pfad).isFile())
+    // Nur gewöhnliche, nicht versteckte Dateien zählen; alles andere bleibt still.
+    const QFileInfo datei(pfad);
+    if (!datei.isFile() || datei.isHidden())
         return;
     m_umgebung.klang.abspielen(pfad);
 }

@@ -108,6 +108,21 @@ class tst_quizform : public QObject {
         QVERIFY(umgebung->dialoge.meldungen.isEmpty());
     }
 
+    void scorePointerFollowsTheHighscoreSwitch_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<int>("zeiger");
+        QTest::newRow("Score=1") << QByteArray("Score=1\r\n") << int(Qt::WhatsThisCursor);
+        QTest::newRow("Score=1.0") << QByteArray("Score=1.0\r\n") << int(Qt::WhatsThisCursor);
+        QTest::newRow("Score=0") << QByteArray("Score=0\r\n") << int(Qt::ArrowCursor);
+        QTest::newRow("ohne Score") << QByteArray() << int(Qt::ArrowCursor);
+    }
+    void scorePointerFollowsTheHighscoreSwitch() {
+        QFETCH(QByteArray, zeile);
+        QFETCH(int, zeiger);
+        QVERIFY(starten(standard_ini + zeile, einfache_fragen(1)));
+        QCOMPARE(int(element(QStringLiteral("Score"))->cursor().shape()), zeiger);
+    }
+
     void beforeStartClicksDoNothing() {
         QVERIFY(starten(standard_ini + "Frage2=Zwei\r\n", einfache_fragen(3)));
         for (int n = 1; n <= 4; ++n)
@@ -565,6 +580,35 @@ class tst_quizform : public QObject {
                 antworten(falsche_nummer());
         }
         QCOMPARE(umgebung->klang.gespielt.count(ordner->pfad(QStringLiteral("daten/ton.wav"))), 1);
+    }
+
+    void playButtonReplaysTheQuestionsSound() {
+        ordner->schreiben(QStringLiteral("daten/ton.wav"), "RIFF");
+        ordner->schreiben(QStringLiteral("daten/.versteckt.wav"), "RIFF");
+        QList<Testfrage> katalogfragen{
+            {"Mit Ton", "a", "b", "c", "d", "1", "", "ton.wav", "OK"},
+            {"Ohne Ton", "a", "b", "c", "d", "1", "", "", "OK"},
+            {"Versteckt", "a", "b", "c", "d", "1", "", ".versteckt.wav", "OK"},
+            {"Ton ohne Knopf", "a", "b", "c", "d", "1", "", "ton.wav", "NO"}};
+        QVERIFY(starten(standard_ini, katalogfragen));
+        klicken(QStringLiteral("pauseknopf"));
+        const QString ton = ordner->pfad(QStringLiteral("daten/ton.wav"));
+        for (int i = 0; i < 4; ++i) {
+            const QString frage = text(QStringLiteral("frage"));
+            umgebung->klang.gespielt.clear();
+            if (frage == QLatin1String("Ton ohne Knopf")) {
+                QVERIFY(!element(QStringLiteral("playknopf"))->isVisible());
+            } else {
+                QVERIFY(element(QStringLiteral("playknopf"))->isVisible());
+                klicken(QStringLiteral("playknopf"));
+                klicken(QStringLiteral("playknopf"));
+                const QStringList erwartet =
+                    frage == QLatin1String("Mit Ton") ? QStringList{ton, ton} : QStringList{};
+                QCOMPARE(umgebung->klang.gespielt, erwartet);
+            }
+            if (i < 3)
+                antworten(2);
+        }
     }
 
     void soundZeroSilencesEverything() {
