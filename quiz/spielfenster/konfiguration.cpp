@@ -209,7 +209,5 @@ void quizform::fragen_laden() {
         f.richtige_nummer = zahl_lesen(f.eintrag.richtige_nummer);
     }
     m_stand.fragenanzahl = gehalten;
-    m_offene_fragen.clear();
-    for (int p = 0; p < gehalten; ++p)
-        m_offene_fragen.push_back(p);
+    m_ziehung.neu(gehalten);
 }

@@ -3,6 +3,7 @@
 #include "common/frageeintrag.h"
 #include "platform/bild.h"
 #include "platform/umgebung.h"
+#include "quiz/spielfenster/ziehung.h"
 
 #include <QWidget>
 #include <array>
@@ -114,8 +115,8 @@ class quizform : public QWidget {
     Umgebung& m_umgebung;
     Spielstand m_stand;
     std::mt19937_64 m_zufall;
-    std::vector<int> m_offene_fragen; // noch nicht gezogene Plätze
-    int m_eingabe_gesperrt = 0;       // > 0 während einer Pause nach Antwort oder Zeitablauf
+    Ziehung m_ziehung;          // die noch nicht gezogenen Plätze
+    int m_eingabe_gesperrt = 0; // > 0 während einer Pause nach Antwort oder Zeitablauf
     std::unique_ptr<Zeitgeber> Timer1;
 
     Bildfeld* Bild = nullptr;

@@ -108,13 +108,8 @@ void quizform::fragen_mischen() {
     fragenzähler_auswerten();
     zufallsposition_der_antwortfelder();
 
-    // Gleichverteilt unter den noch nicht gezogenen Fragen: jede Ziehung kostet gleich viel,
-    // wie weit das Spiel auch ist.
-    const size_t wahl =
-        std::uniform_int_distribution<size_t>(0, m_offene_fragen.size() - 1)(m_zufall);
-    const int p = m_offene_fragen[wahl];
-    m_offene_fragen[wahl] = m_offene_fragen.back();
-    m_offene_fragen.pop_back();
+    // Es ist noch eine Frage offen, sonst hätte fragenzähler_auswerten das Spiel schon beendet.
+    const int p = m_ziehung.ziehen(m_zufall);
     m_stand.gezogen[size_t(p)] = 1;
     m_stand.aktuelle_frage = p;
     const FrageEintrag& f = m_stand.fragen[size_t(p)].eintrag;
