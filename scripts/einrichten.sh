@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakete=(g++ cmake make pkg-config git
-        qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-translations-l10n
+        qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
         libgl-dev libwmf-dev libwmf-bin
         xvfb xauth xdotool imagemagick sox
         pulseaudio pulseaudio-utils clang-format)
