@@ -6,7 +6,7 @@
 enum class Bildladen { erfolg, datei_fehlt, kein_bild, anderer_fehler };
 
 class Bildfeld : public QWidget {
-public:
+  public:
     explicit Bildfeld(QWidget* eltern = nullptr);
     // Schlägt das Laden fehl, behält das Feld sein bisheriges Bild.
     Bildladen laden(const QString& pfad);
@@ -15,10 +15,10 @@ public:
     const QImage& bild() const { return m_bild; }
     bool ist_leer() const { return m_bild.isNull(); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
-private:
+  private:
     QImage m_bild;
 };
 
