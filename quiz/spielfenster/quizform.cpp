@@ -118,6 +118,8 @@ void quizform::steuerelemente_anlegen() {
         auto* b = benannt(new QPushButton(text, this), name);
         b->setGeometry(twips(5520, oben, 1215, 375));
         b->setFont(fett(8.25));
+        b->setAutoDefault(
+            true); // Eingabetaste wie Leertaste: der Knopf mit dem Fokus wird gedrückt
         return b;
     };
     pauseknopf = knopf(QStringLiteral("pauseknopf"), QStringLiteral("Start"), 1080);

@@ -123,6 +123,25 @@ class tst_quizform : public QObject {
         QCOMPARE(int(element(QStringLiteral("Score"))->cursor().shape()), zeiger);
     }
 
+    void startButtonHasTheFocusAndTakesKeys_data() {
+        QTest::addColumn<int>("taste");
+        QTest::newRow("Leertaste") << int(Qt::Key_Space);
+        QTest::newRow("Eingabetaste") << int(Qt::Key_Return);
+    }
+    void startButtonHasTheFocusAndTakesKeys() {
+        QFETCH(int, taste);
+        QVERIFY(starten(standard_ini, einfache_fragen(2)));
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QCOMPARE(QApplication::focusWidget(), element(QStringLiteral("pauseknopf")));
+        // Ein Klick in die Frage lässt den Fokus beim Start-Knopf.
+        klicken(QStringLiteral("frage"));
+        QCOMPARE(QApplication::focusWidget(), element(QStringLiteral("pauseknopf")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(taste));
+        QCOMPARE(text(QStringLiteral("Text1")), QStringLiteral("1 / 2"));
+        QCOMPARE(QApplication::focusWidget(), element(QStringLiteral("überknopf")));
+    }
+
     void beforeStartClicksDoNothing() {
         QVERIFY(starten(standard_ini + "Frage2=Zwei\r\n", einfache_fragen(3)));
         for (int n = 1; n <= 4; ++n)
