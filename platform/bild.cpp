@@ -7,16 +7,15 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 extern "C" {
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 #include <libwmf/ipa.h>
 }
-
-#include <array>
-#include <numbers>
 
 Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) {}
 
@@ -201,6 +200,7 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
             breite > 0 && höhe > 0) {
             const double maßstab = std::min(1.0, größte_seite / double(std::max(breite, höhe)));
             gerät->type = wmf_gd_png;
+            // Speicherausgabe mit eigenem Puffer: gd schreibt das PNG dann über sink hinaus.
             gerät->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
             gerät->sink.context = &png;
             gerät->sink.function = png_sammeln;
