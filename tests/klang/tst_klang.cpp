@@ -26,6 +26,9 @@ struct Art {
     int kanaele = 1;
     int abtastrate = rate;
 };
+} // namespace
+Q_DECLARE_METATYPE(Art)
+namespace {
 
 // Sinuston als RIFF-WAV, in allen Kanälen gleich.
 bool schreibe_ton(const QString& pfad, double hz, double sekunden, Art art = {}) {
@@ -380,7 +383,6 @@ class tst_klang : public QObject {
     }
 };
 
-Q_DECLARE_METATYPE(Art)
 
 QTEST_MAIN(tst_klang)
 #include "tst_klang.moc"
