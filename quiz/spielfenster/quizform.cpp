@@ -66,7 +66,6 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
     Timer1->beim_tick = [this] { zeitgeber_tick(); };
 
     m_stand.fragen.resize(höchste_fragenzahl);
-    m_stand.gezogen.assign(höchste_fragenzahl, 0);
     steuerelemente_anlegen();
 }
 

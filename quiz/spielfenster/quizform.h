@@ -41,7 +41,6 @@ struct Spielstand {
     int fragenanzahl = 0;            // gehaltene Fragen; nach ihnen richten sich Zähler und Ende
     qsizetype zeilen_im_katalog = 0; // nicht leere Zeilen der Datei
     std::vector<SpielFrage> fragen;
-    std::vector<qint16> gezogen;
 
     bool spiel_gestartet = false;
     bool spiel_aus = false;

@@ -110,7 +110,6 @@ void quizform::fragen_mischen() {
 
     // Es ist noch eine Frage offen, sonst hätte fragenzähler_auswerten das Spiel schon beendet.
     const int p = m_ziehung.ziehen(m_zufall);
-    m_stand.gezogen[size_t(p)] = 1;
     m_stand.aktuelle_frage = p;
     const FrageEintrag& f = m_stand.fragen[size_t(p)].eintrag;
 

@@ -20,7 +20,6 @@ void Textfeld::setze_text(const QString& text) {
 }
 
 void Textfeld::setze_farben(const QColor& schrift, const QColor& hintergrund) {
-    m_schrift = schrift;
     QPalette p = palette();
     p.setColor(QPalette::WindowText, schrift);
     p.setColor(QPalette::Window, hintergrund);

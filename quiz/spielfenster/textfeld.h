@@ -9,13 +9,9 @@ class Textfeld : public QLabel {
     explicit Textfeld(QWidget* eltern = nullptr);
     void setze_text(const QString& text);
     void setze_farben(const QColor& schrift, const QColor& hintergrund);
-    QColor schriftfarbe() const { return m_schrift; }
 
     std::function<void()> beim_klick;
 
   protected:
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
-
-  private:
-    QColor m_schrift;
 };
