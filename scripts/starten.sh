@@ -12,19 +12,26 @@ case "$programm" in
 esac
 shift || true
 "$oben/scripts/einrichten.sh"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+case "$programm" in
+    quiz) programmdatei="$oben/build/quiz/quiz" ;;
+    Ratewerk) programmdatei="$oben/build/ratewerk/Ratewerk" ;;
+    Katalogix) programmdatei="$oben/build/katalogix/Katalogix" ;;
+esac
+# Ohne erreichbaren Bildschirm bräche Qt mit einer Fehlermeldung ab; besser ein Hinweis.
+bildschirm=0
+if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    bildschirm=1
+elif [ -n "${DISPLAY:-}" ] && timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
+    bildschirm=1
+fi
+if [ "$bildschirm" -eq 0 ]; then
     cat >&2 <<TXT
-Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Das Programm ist gebaut:
-  (siehe build/)
-Auf einem Rechner ohne Bildschirm lässt es sich so in einem virtuellen starten:
+Kein Bildschirm erreichbar (DISPLAY ist nicht gesetzt oder der X-Server antwortet nicht).
+Das Programm ist gebaut: $programmdatei
+Auf einem Rechner ohne Bildschirm lässt es sich in einem virtuellen starten:
   xvfb-run -a -s "-screen 0 1280x1024x24" bash $oben/scripts/starten.sh $programm
 TXT
     exit 1
 fi
-case "$programm" in
-    quiz) binär="$oben/build/quiz/quiz" ;;
-    Ratewerk) binär="$oben/build/ratewerk/Ratewerk" ;;
-    Katalogix) binär="$oben/build/katalogix/Katalogix" ;;
-esac
 cd "$oben/demo"
-exec "$binär" "$@"
+exec "$programmdatei" "$@"
