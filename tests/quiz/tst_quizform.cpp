@@ -513,6 +513,7 @@ class tst_quizform : public QObject {
         QVERIFY(endet([&] { fenster->close(); }));
         QVERIFY(umgebung->dialoge.meldungen.isEmpty());
         QCOMPARE(umgebung->ende.anzahl, 1);
+        QCOMPARE(umgebung->einstellungen.gesichert, 1);
     }
 
     void missingConfigurationAndCatalogue_data() {
