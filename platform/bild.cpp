@@ -79,9 +79,89 @@ bool ist_metafile(const QByteArray& daten) {
     return hat_aldus_kopf(daten) || hat_meta_kopf(daten, 0);
 }
 
+// Wo in einem Satz mit eingebettetem Bitmap (DIB) dieses beginnt, in Wörtern hinter der
+// Funktionsnummer; -1 für Sätze ohne Bitmap.
+int bitmap_anfang(quint16 funktion, quint32 parameter) {
+    switch (funktion) {
+    case 0x0940:
+        return parameter == 9 ? -1 : 8; // DIBBITBLT, mit 9 Parametern ohne Bitmap
+    case 0x0B41:
+        return 10; // DIBSTRETCHBLT
+    case 0x0F43:
+        return 11; // STRETCHDIB
+    case 0x0D33:
+        return 9; // SETDIBTODEV
+    case 0x0142:
+        return 2; // DIBCREATEPATTERNBRUSH
+    default:
+        return -1;
+    }
+}
+
+// libwmf liest eingebettete Bitmaps, ohne ihre Angaben zu prüfen: Es legt Zeilenlänge mal Höhe
+// und die ganze Farbtabelle an, bevor es merkt, dass die Daten fehlen (Gigabytes); einen Kopf,
+// der kürzer ist als 40 Bytes oder über den Satz hinausgeht, überspringt es Byte für Byte bis zu
+// vier Milliarden Mal; und mit Breite oder Höhe 0 (auch 65536, es kürzt auf 16 Bit) liest es
+// hinter seinen Puffer. Ein Bitmap muss deshalb in sich stimmen und ganz im Satz liegen.
+// SETDIBTODEV gibt Breite und Höhe im Satz vor; die gelten dann statt des Kopfes.
+bool bitmap_tragbar(const QByteArray& daten, qsizetype anfang, qsizetype ende, quint16 breite_satz,
+                    quint16 höhe_satz) {
+    constexpr qint64 größte_bitmapseite = 16384;
+    constexpr qint64 größte_entpackte_bitmap = 64 << 20;
+    const qint64 länge = ende - anfang;
+    if (länge < 4)
+        return false;
+    const quint32 kopf = doppelwort(daten, anfang);
+    qint64 breite = 0, höhe = 0, je_farbe = 4;
+    quint32 tiefe = 0, kompression = 0, farben = 0;
+    if (kopf == 12) { // OS/2-Kopf
+        if (länge < 12)
+            return false;
+        breite = wort(daten, anfang + 4);
+        höhe = wort(daten, anfang + 6);
+        tiefe = wort(daten, anfang + 10);
+        je_farbe = 3;
+    } else {
+        if (kopf < 40 || kopf > länge)
+            return false;
+        breite = qint32(doppelwort(daten, anfang + 4));
+        höhe = std::abs(qint64(qint32(doppelwort(daten, anfang + 8))));
+        tiefe = wort(daten, anfang + 14);
+        kompression = doppelwort(daten, anfang + 16);
+        farben = doppelwort(daten, anfang + 32);
+    }
+    if (breite_satz != 0)
+        breite = breite_satz;
+    if (höhe_satz != 0)
+        höhe = höhe_satz;
+    if (breite < 1 || höhe < 1 || breite > größte_bitmapseite || höhe > größte_bitmapseite)
+        return false;
+
+    const bool unkomprimiert = kompression == 0 || kompression == 3;
+    const bool bekannt = (kompression == 0 && (tiefe == 1 || tiefe == 4 || tiefe == 8 ||
+                                               tiefe == 16 || tiefe == 24 || tiefe == 32)) ||
+                         (kompression == 1 && tiefe == 8) || (kompression == 2 && tiefe == 4) ||
+                         (kompression == 3 && (tiefe == 16 || tiefe == 32));
+    if (!bekannt)
+        return false;
+
+    // Farbtabelle: libwmf nimmt die angegebene Zahl Einträge, auch über 2^Tiefe hinaus, ohne
+    // Angabe bei höchstens 8 Bit alle 2^Tiefe.
+    const qint64 einträge = farben != 0 ? qint64(farben) : tiefe <= 8 ? qint64(1) << tiefe : 0;
+    const qint64 tabelle = einträge * je_farbe;
+    if (kopf + tabelle > länge)
+        return false;
+
+    // RLE4 entpackt libwmf auf ein Byte je Punkt.
+    const qint64 zeile = (breite * (kompression == 2 ? 8 : tiefe) + 31) / 32 * 4;
+    const qint64 punkte = zeile * höhe;
+    return unkomprimiert ? kopf + tabelle + punkte <= länge : punkte <= größte_entpackte_bitmap;
+}
+
 // libwmf verlässt sich auf die Satzlängen der Datei. Ein abgeschnittenes oder verdorbenes
 // Metafile wird deshalb vorher abgelaufen: jeder Satz muss ganz in der Datei liegen, und am
-// Ende steht der Schlusssatz.
+// Ende steht der Schlusssatz. Dazu die Angaben, nach denen libwmf Speicher anlegt: der größte
+// Satz laut Kopf (libwmf legt dafür vorab einen Puffer an) und eingebettete Bitmaps.
 bool metafile_vollständig(const QByteArray& daten) {
     qsizetype stelle = 0;
     if (hat_aldus_kopf(daten)) {
@@ -95,6 +175,8 @@ bool metafile_vollständig(const QByteArray& daten) {
     }
     if (!hat_meta_kopf(daten, stelle))
         return false;
+    if (doppelwort(daten, stelle + 12) > quint32(daten.size() / 2))
+        return false;
     stelle += meta_kopf;
     while (stelle + 6 <= daten.size()) {
         const quint32 wörter = doppelwort(daten, stelle);
@@ -103,9 +185,168 @@ bool metafile_vollständig(const QByteArray& daten) {
             return false;
         if (funktion == 0)
             return true;
+        const quint32 parameter = wörter - 3;
+        if (const int anfang = bitmap_anfang(funktion, parameter); anfang >= 0) {
+            if (parameter < quint32(anfang))
+                return false;
+            const bool maße_im_satz = funktion == 0x0D33;
+            const quint16 breite = maße_im_satz ? wort(daten, stelle + 6 + 4) : 0;
+            const quint16 höhe = maße_im_satz ? wort(daten, stelle + 6 + 2) : 0;
+            if (!bitmap_tragbar(daten, stelle + 6 + 2 * anfang, stelle + 2 * qsizetype(wörter),
+                                breite, höhe))
+                return false;
+        }
         stelle += qsizetype(wörter) * 2;
     }
     return false;
+}
+
+// Was vom gd-Gerät gebraucht wird; hängt an api->user_data. Dazu seine Abbildung von
+// Geräte- auf Bildpunkte, dieselbe Rechnung wie in gd.
+struct GdGerät {
+    wmfFunctionReference eigen{}; // seine eigenen Zeichenfunktionen
+    double links = 0, oben = 0, je_x = 0, je_y = 0;
+    double breite = 0, höhe = 0;
+};
+
+GdGerät& gd_von(wmfAPI* api) {
+    return *static_cast<GdGerät*>(api->user_data);
+}
+
+// gd läuft beim Füllen über jede Zeile zwischen kleinster und größter Koordinate, auch weit
+// außerhalb des Bildes, berechnet Bögen über Winkel aus Gleitkommazahlen und legt einen breiten
+// Stift als eigenes Bild an. Eine verzerrte Abbildung (Skalierungen, riesige Koordinaten) macht
+// daraus Milliarden Schritte oder Gigabytes. Was so weit außerhalb liegt oder so breit ist,
+// dass davon nichts Sinnvolles im Bild landet, wird deshalb gar nicht erst gezeichnet.
+bool punkt_passt(const GdGerät& gd, wmfD_Coord p) {
+    const double rand = 4 * std::max(gd.breite, gd.höhe);
+    const double x = (p.x - gd.links) * gd.je_x, y = (p.y - gd.oben) * gd.je_y;
+    // so geschrieben, dass NaN durchfällt
+    return x >= -rand && x <= gd.breite + rand && y >= -rand && y <= gd.höhe + rand;
+}
+
+bool stift_passt(const GdGerät& gd, const wmfDC* dc) {
+    if (!dc || !dc->pen)
+        return true;
+    const double seite = std::max(gd.breite, gd.höhe);
+    return std::abs(dc->pen->width * gd.je_x) <= seite &&
+           std::abs(dc->pen->height * gd.je_y) <= seite;
+}
+
+bool punkte_passen(const GdGerät& gd, const wmfD_Coord* punkte, unsigned int anzahl) {
+    return std::all_of(punkte, punkte + anzahl, [&](wmfD_Coord p) { return punkt_passt(gd, p); });
+}
+
+bool bogen_passt(const GdGerät& gd, const wmfDrawArc_t* bogen) {
+    return stift_passt(gd, bogen->dc) && punkt_passt(gd, bogen->TL) && punkt_passt(gd, bogen->BR) &&
+           std::isfinite(bogen->start.x) && std::isfinite(bogen->start.y) &&
+           std::isfinite(bogen->end.x) && std::isfinite(bogen->end.y);
+}
+
+bool bereiche_passen(const GdGerät& gd, const wmfPolyRectangle_t* bereiche) {
+    return stift_passt(gd, bereiche->dc) && punkte_passen(gd, bereiche->TL, bereiche->count) &&
+           punkte_passen(gd, bereiche->BR, bereiche->count) &&
+           std::abs(bereiche->width * gd.je_x) <= std::max(gd.breite, gd.höhe) &&
+           std::abs(bereiche->height * gd.je_y) <= std::max(gd.breite, gd.höhe);
+}
+
+// Jede Zeichenfunktion des Geräts geht erst durch die Prüfung oben. Was das Gerät nicht selbst
+// kann, bleibt leer; libwmf nimmt dann seinen eigenen Weg (etwa Vielecke einzeln).
+void zeichnen_absichern(wmfFunctionReference& f) {
+    const wmfFunctionReference eigen = f;
+    f.draw_pixel = [](wmfAPI* api, wmfDrawPixel_t* p) {
+        if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
+            gd.eigen.draw_pixel(api, p);
+    };
+    f.flood_interior = [](wmfAPI* api, wmfFlood_t* p) {
+        if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
+            gd.eigen.flood_interior(api, p);
+    };
+    f.flood_exterior = [](wmfAPI* api, wmfFlood_t* p) {
+        if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
+            gd.eigen.flood_exterior(api, p);
+    };
+    f.draw_pie = [](wmfAPI* api, wmfDrawArc_t* b) {
+        if (const GdGerät& gd = gd_von(api); bogen_passt(gd, b))
+            gd.eigen.draw_pie(api, b);
+    };
+    f.draw_chord = [](wmfAPI* api, wmfDrawArc_t* b) {
+        if (const GdGerät& gd = gd_von(api); bogen_passt(gd, b))
+            gd.eigen.draw_chord(api, b);
+    };
+    f.draw_arc = [](wmfAPI* api, wmfDrawArc_t* b) {
+        if (const GdGerät& gd = gd_von(api); bogen_passt(gd, b))
+            gd.eigen.draw_arc(api, b);
+    };
+    f.draw_line = [](wmfAPI* api, wmfDrawLine_t* l) {
+        if (const GdGerät& gd = gd_von(api);
+            stift_passt(gd, l->dc) && punkt_passt(gd, l->from) && punkt_passt(gd, l->to))
+            gd.eigen.draw_line(api, l);
+    };
+    f.poly_line = [](wmfAPI* api, wmfPolyLine_t* l) {
+        if (const GdGerät& gd = gd_von(api);
+            stift_passt(gd, l->dc) && punkte_passen(gd, l->pt, l->count))
+            gd.eigen.poly_line(api, l);
+    };
+    f.draw_polygon = [](wmfAPI* api, wmfPolyLine_t* l) {
+        if (const GdGerät& gd = gd_von(api);
+            stift_passt(gd, l->dc) && punkte_passen(gd, l->pt, l->count))
+            gd.eigen.draw_polygon(api, l);
+    };
+    f.draw_polypolygon = [](wmfAPI* api, wmfPolyPoly_t* l) {
+        const GdGerät& gd = gd_von(api);
+        if (!stift_passt(gd, l->dc))
+            return;
+        for (unsigned int i = 0; i < l->npoly; ++i)
+            if (!punkte_passen(gd, l->pt[i], l->count[i]))
+                return;
+        gd.eigen.draw_polypolygon(api, l);
+    };
+    f.rop_draw = [](wmfAPI* api, wmfROP_Draw_t* r) {
+        if (const GdGerät& gd = gd_von(api); punkt_passt(gd, r->TL) && punkt_passt(gd, r->BR))
+            gd.eigen.rop_draw(api, r);
+    };
+    f.bmp_draw = [](wmfAPI* api, wmfBMP_Draw_t* b) {
+        const GdGerät& gd = gd_von(api);
+        const wmfD_Coord ende{float(b->pt.x + b->crop.w * b->pixel_width),
+                              float(b->pt.y + b->crop.h * b->pixel_height)};
+        if (punkt_passt(gd, b->pt) && punkt_passt(gd, ende))
+            gd.eigen.bmp_draw(api, b);
+    };
+    f.draw_text = [](wmfAPI* api, wmfDrawText_t* t) {
+        const GdGerät& gd = gd_von(api);
+        const double schrift = std::abs(t->font_height * gd.je_y);
+        if (punkt_passt(gd, t->pt) && schrift <= std::max(gd.breite, gd.höhe) &&
+            std::abs(t->font_ratio) <= 100)
+            gd.eigen.draw_text(api, t);
+    };
+    f.region_frame = [](wmfAPI* api, wmfPolyRectangle_t* r) {
+        if (const GdGerät& gd = gd_von(api); bereiche_passen(gd, r))
+            gd.eigen.region_frame(api, r);
+    };
+    f.region_paint = [](wmfAPI* api, wmfPolyRectangle_t* r) {
+        if (const GdGerät& gd = gd_von(api); bereiche_passen(gd, r))
+            gd.eigen.region_paint(api, r);
+    };
+    const auto nur_wenn_vorhanden = [](auto& ersatz, auto original) {
+        if (!original)
+            ersatz = nullptr;
+    };
+    nur_wenn_vorhanden(f.draw_pixel, eigen.draw_pixel);
+    nur_wenn_vorhanden(f.flood_interior, eigen.flood_interior);
+    nur_wenn_vorhanden(f.flood_exterior, eigen.flood_exterior);
+    nur_wenn_vorhanden(f.draw_pie, eigen.draw_pie);
+    nur_wenn_vorhanden(f.draw_chord, eigen.draw_chord);
+    nur_wenn_vorhanden(f.draw_arc, eigen.draw_arc);
+    nur_wenn_vorhanden(f.draw_line, eigen.draw_line);
+    nur_wenn_vorhanden(f.poly_line, eigen.poly_line);
+    nur_wenn_vorhanden(f.draw_polygon, eigen.draw_polygon);
+    nur_wenn_vorhanden(f.draw_polypolygon, eigen.draw_polypolygon);
+    nur_wenn_vorhanden(f.rop_draw, eigen.rop_draw);
+    nur_wenn_vorhanden(f.bmp_draw, eigen.bmp_draw);
+    nur_wenn_vorhanden(f.draw_text, eigen.draw_text);
+    nur_wenn_vorhanden(f.region_frame, eigen.region_frame);
+    nur_wenn_vorhanden(f.region_paint, eigen.region_paint);
 }
 
 // Das gd-Gerät von libwmf füllt Ellipsen nicht und rundet Rechtecke nicht ab. Beides geht
@@ -129,17 +370,15 @@ void ellipse_zeichnen(wmfAPI* api, wmfDrawArc_t* bogen) {
     als_vieleck_zeichnen(api, bogen->dc, punkte.data(), ellipsenpunkte);
 }
 
-// Was das gd-Gerät selbst mitbringt und hier noch gebraucht wird; hängt an api->user_data.
-struct GdGerät {
-    void (*rechteck)(wmfAPI*, wmfDrawRectangle_t*) = nullptr;
-};
-
 void rechteck_zeichnen(wmfAPI* api, wmfDrawRectangle_t* rechteck) {
     const double l = rechteck->TL.x, o = rechteck->TL.y, r = rechteck->BR.x, u = rechteck->BR.y;
     const double rx = std::min<double>(std::abs(rechteck->width) / 2.0, (r - l) / 2.0);
     const double ry = std::min<double>(std::abs(rechteck->height) / 2.0, (u - o) / 2.0);
     if (rx <= 0 || ry <= 0) {
-        static_cast<GdGerät*>(api->user_data)->rechteck(api, rechteck);
+        const GdGerät& gd = gd_von(api);
+        if (stift_passt(gd, rechteck->dc) && punkt_passt(gd, rechteck->TL) &&
+            punkt_passt(gd, rechteck->BR))
+            gd.eigen.draw_rectangle(api, rechteck);
         return;
     }
     // Je Ecke ein Viertel Ellipse, im Uhrzeigersinn von rechts oben.
@@ -184,8 +423,9 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
     }
 
     auto* geräte = static_cast<wmfFunctionReference*>(api->function_reference);
-    GdGerät gd{geräte->draw_rectangle};
+    GdGerät gd{*geräte};
     api->user_data = &gd;
+    zeichnen_absichern(*geräte);
     geräte->draw_ellipse = ellipse_zeichnen;
     geräte->draw_rectangle = rechteck_zeichnen;
 
@@ -195,9 +435,12 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
     if (wmf_mem_open(api, roh, long(daten.size())) == wmf_E_None) {
         wmfD_Rect rahmen{};
         unsigned int breite = 0, höhe = 0;
+        // Ein Rahmen ohne Fläche ließe gd durch null teilen.
         if (wmf_scan(api, 0, &rahmen) == wmf_E_None &&
             wmf_display_size(api, &breite, &höhe, punkte_je_zoll, punkte_je_zoll) == wmf_E_None &&
-            breite > 0 && höhe > 0) {
+            breite > 0 && höhe > 0 && std::isfinite(rahmen.BR.x - rahmen.TL.x) &&
+            std::isfinite(rahmen.BR.y - rahmen.TL.y) && rahmen.BR.x > rahmen.TL.x &&
+            rahmen.BR.y > rahmen.TL.y) {
             const double maßstab = std::min(1.0, größte_seite / double(std::max(breite, höhe)));
             gerät->type = wmf_gd_png;
             // Speicherausgabe mit eigenem Puffer: gd schreibt das PNG dann über sink hinaus.
@@ -207,6 +450,12 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
             gerät->bbox = rahmen;
             gerät->width = std::max(1u, unsigned(std::lround(breite * maßstab)));
             gerät->height = std::max(1u, unsigned(std::lround(höhe * maßstab)));
+            gd.links = rahmen.TL.x;
+            gd.oben = rahmen.TL.y;
+            gd.breite = gerät->width;
+            gd.höhe = gerät->height;
+            gd.je_x = gd.breite / (double(rahmen.BR.x) - rahmen.TL.x);
+            gd.je_y = gd.höhe / (double(rahmen.BR.y) - rahmen.TL.y);
             gespielt = wmf_play(api, 0, &rahmen) == wmf_E_None;
         }
         wmf_mem_close(api);

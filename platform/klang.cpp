@@ -1,4 +1,5 @@
 #include "platform/klang.h"
+#include "platform/wav.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -9,14 +10,9 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include <optional>
+#include <climits>
 
 namespace {
-struct Wav {
-    QAudioFormat format;
-    QByteArray daten;
-};
-
 quint16 u16(const QByteArray& b, qsizetype i) {
     return qFromLittleEndian<quint16>(b.constData() + i);
 }
@@ -36,12 +32,15 @@ QByteArray strecke_24_auf_32(const QByteArray& roh) {
     return aus;
 }
 
-// Liest eine RIFF-WAV mit PCM (8, 16, 24, 32 Bit) oder 32-Bit-Gleitkomma ganz ein.
 std::optional<Wav> wav_lesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray b = datei.readAll();
+    return wav_zerlegen(datei.readAll());
+}
+} // namespace
+
+std::optional<Wav> wav_zerlegen(const QByteArray& b) {
     if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
         return std::nullopt;
 
@@ -66,7 +65,10 @@ std::optional<Wav> wav_lesen(const QString& pfad) {
         }
         i = inhalt + groesse + (groesse & 1);
     }
-    if (!roh || kanaele < 1 || kanaele > 8 || rate == 0 || block != kanaele * bits / 8)
+    // Unter 8 Bit ist der Block 0 und unten würde durch ihn geteilt; eine Rate über INT_MAX
+    // gäbe als int eine negative.
+    if (!roh || kanaele < 1 || kanaele > 8 || rate == 0 || rate > quint32(INT_MAX) || block == 0 ||
+        block != kanaele * bits / 8)
         return std::nullopt;
 
     Wav wav;
@@ -89,7 +91,6 @@ std::optional<Wav> wav_lesen(const QString& pfad) {
     }
     return wav;
 }
-} // namespace
 
 struct QtKlang::Wiedergabe {
     QByteArray daten;

@@ -1,19 +1,73 @@
 #!/usr/bin/env bash
-# Baut die Fuzz-Ziele mit clang (libFuzzer, AddressSanitizer) und lässt jedes eine Weile laufen.
-#   scripts/fuzzen.sh [Sekunden je Ziel, Vorgabe 60]
+# Baut die Fuzz-Ziele mit clang (libFuzzer, AddressSanitizer, UBSan) und lässt jedes eine Weile
+# laufen, eins nach dem anderen.
+#   scripts/fuzzen.sh [Sekunden je Ziel, Vorgabe 60] [--valgrind]
+# Funde landen in build-fuzz/funde/. Mit --valgrind werden die Bild-Korpora danach noch einmal
+# ohne Sanitizer unter valgrind gelesen: libwmf selbst ist nicht instrumentiert, Lesefehler darin
+# sieht nur valgrind.
 set -euo pipefail
 oben="$(cd "$(dirname "$0")/.." && pwd)"
 sekunden="${1:-60}"
+valgrind=0
+[ "${2:-}" = "--valgrind" ] && valgrind=1
 "$oben/scripts/einrichten.sh" >/dev/null
-dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q "install ok installed" || {
-    als_root=(); [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
-}
+pakete=(clang libclang-rt-14-dev)
+[ "$valgrind" = 1 ] && pakete+=(valgrind)
+for p in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
+        als_root=(); [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+        DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "$p"
+    }
+done
+
 build="$oben/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$oben" -B "$build" -DQUIZ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-cmake --build "$build" --target fuzz_katalog -j"$(nproc)"
-korpus="$build/korpus_katalog"
-mkdir -p "$korpus"
-cp "$oben"/demo/daten/*.dat "$korpus/"
-"$build/fuzz/fuzz_katalog" -max_total_time="$sekunden" -max_len=4096 "$korpus"
+cmake --build "$build" --target fuzz_katalog fuzz_bild fuzz_wmf fuzz_wav fuzz_samen -j"$(nproc)"
+
+# Anfangseingaben: eigene Muster und die Demo-Dateien; libFuzzer kürzt, was zu lang ist.
+korpus() { mkdir -p "$build/korpus_$1"; echo "$build/korpus_$1"; }
+samen="$build/samen"
+rm -rf "$samen"
+QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_samen" bild "$samen/bild" >/dev/null
+QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_samen" wav "$samen/wav" >/dev/null
+cp "$oben"/demo/daten/*.dat "$(korpus katalog)/"
+cp "$samen"/bild/* "$oben"/demo/daten/*.{bmp,gif,jpg} "$oben"/tests/platform/fixtures/*.{gif,wmf} \
+    "$(korpus bild)/"
+cp "$samen"/bild/*.wmf "$oben"/tests/platform/fixtures/*.wmf "$(korpus wmf)/"
+cp "$samen"/wav/* "$oben"/demo/daten/*.wav "$oben"/demo/sound/*.wav "$oben"/tests/platform/fixtures/*.wav \
+    "$(korpus wav)/"
+
+funde="$build/funde"
+mkdir -p "$funde"
+fehlgeschlagen=()
+ziel() {
+    local name="$1" laenge="$2"
+    echo "== fuzz_$name: $sekunden s"
+    if ! QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_$name" -max_total_time="$sekunden" \
+        -max_len="$laenge" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$funde/$name-" "$build/korpus_$name"; then
+        fehlgeschlagen+=("fuzz_$name")
+    fi
+}
+ziel katalog 4096
+ziel bild 65536
+ziel wmf 65536
+ziel wav 16384
+
+if [ "$valgrind" = 1 ]; then
+    nach="$oben/build-fuzz-nachspielen"
+    cmake -S "$oben" -B "$nach" -DQUIZ_FUZZ=ON -DQUIZ_FUZZ_NACHSPIELEN=ON \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$nach" --target fuzz_bild fuzz_wav -j"$(nproc)"
+    echo "== valgrind: Bild-Korpora"
+    QT_QPA_PLATFORM=offscreen valgrind -q --error-exitcode=99 "$nach/fuzz/fuzz_bild" \
+        "$build/korpus_wmf" "$build/korpus_bild" 2>"$funde/valgrind.txt" ||
+        fehlgeschlagen+=("valgrind (siehe $funde/valgrind.txt)")
+fi
+
+if [ ${#fehlgeschlagen[@]} -gt 0 ]; then
+    echo "Funde: ${fehlgeschlagen[*]} (in $funde)" >&2
+    exit 1
+fi
+echo "Keine Funde."
