@@ -183,7 +183,9 @@ bool metafile_vollständig(const QByteArray& daten) {
         const quint16 funktion = wort(daten, stelle + 4);
         if (wörter < 3 || wörter > quint32(daten.size() - stelle) / 2)
             return false;
-        if (funktion == 0)
+        // Schluss ist nur der Satz aus drei Wörtern; einen längeren Satz mit Funktion 0 spielt
+        // libwmf wie einen unbekannten ab und liest dahinter weiter.
+        if (funktion == 0 && wörter == 3)
             return true;
         const quint32 parameter = wörter - 3;
         if (const int anfang = bitmap_anfang(funktion, parameter); anfang >= 0) {
@@ -225,26 +227,51 @@ bool punkt_passt(const GdGerät& gd, wmfD_Coord p) {
     return x >= -rand && x <= gd.breite + rand && y >= -rand && y <= gd.höhe + rand;
 }
 
-bool stift_passt(const GdGerät& gd, const wmfDC* dc) {
-    if (!dc || !dc->pen)
-        return true;
-    const double seite = std::max(gd.breite, gd.höhe);
-    return std::abs(dc->pen->width * gd.je_x) <= seite &&
-           std::abs(dc->pen->height * gd.je_y) <= seite;
-}
+// gd zieht breite Linien, indem es an jedem Punkt ein Stiftbild der vollen Breite stempelt;
+// ein Stift von Bildbreite macht daraus Milliarden Schritte. Breiter als das zeichnet er nicht.
+constexpr double breitester_stift = 32;
+
+// Macht den Stift für einen Zeichenbefehl schmal genug und stellt ihn danach wieder her.
+class Stiftbremse {
+  public:
+    Stiftbremse(const GdGerät& gd, wmfDC* dc) : m_stift(dc ? dc->pen : nullptr) {
+        if (!m_stift)
+            return;
+        m_breite = m_stift->width;
+        m_höhe = m_stift->height;
+        const double größte_b = breitester_stift / std::abs(gd.je_x);
+        const double größte_h = breitester_stift / std::abs(gd.je_y);
+        if (!(std::abs(m_breite) <= größte_b))
+            m_stift->width = größte_b;
+        if (!(std::abs(m_höhe) <= größte_h))
+            m_stift->height = größte_h;
+    }
+    ~Stiftbremse() {
+        if (m_stift) {
+            m_stift->width = m_breite;
+            m_stift->height = m_höhe;
+        }
+    }
+    Stiftbremse(const Stiftbremse&) = delete;
+    Stiftbremse& operator=(const Stiftbremse&) = delete;
+
+  private:
+    wmfPen* m_stift;
+    double m_breite = 0, m_höhe = 0;
+};
 
 bool punkte_passen(const GdGerät& gd, const wmfD_Coord* punkte, unsigned int anzahl) {
     return std::all_of(punkte, punkte + anzahl, [&](wmfD_Coord p) { return punkt_passt(gd, p); });
 }
 
 bool bogen_passt(const GdGerät& gd, const wmfDrawArc_t* bogen) {
-    return stift_passt(gd, bogen->dc) && punkt_passt(gd, bogen->TL) && punkt_passt(gd, bogen->BR) &&
+    return punkt_passt(gd, bogen->TL) && punkt_passt(gd, bogen->BR) &&
            std::isfinite(bogen->start.x) && std::isfinite(bogen->start.y) &&
            std::isfinite(bogen->end.x) && std::isfinite(bogen->end.y);
 }
 
 bool bereiche_passen(const GdGerät& gd, const wmfPolyRectangle_t* bereiche) {
-    return stift_passt(gd, bereiche->dc) && punkte_passen(gd, bereiche->TL, bereiche->count) &&
+    return punkte_passen(gd, bereiche->TL, bereiche->count) &&
            punkte_passen(gd, bereiche->BR, bereiche->count) &&
            std::abs(bereiche->width * gd.je_x) <= std::max(gd.breite, gd.höhe) &&
            std::abs(bereiche->height * gd.je_y) <= std::max(gd.breite, gd.höhe);
@@ -267,36 +294,44 @@ void zeichnen_absichern(wmfFunctionReference& f) {
             gd.eigen.flood_exterior(api, p);
     };
     f.draw_pie = [](wmfAPI* api, wmfDrawArc_t* b) {
-        if (const GdGerät& gd = gd_von(api); bogen_passt(gd, b))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, b->dc);
+        if (bogen_passt(gd, b))
             gd.eigen.draw_pie(api, b);
     };
     f.draw_chord = [](wmfAPI* api, wmfDrawArc_t* b) {
-        if (const GdGerät& gd = gd_von(api); bogen_passt(gd, b))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, b->dc);
+        if (bogen_passt(gd, b))
             gd.eigen.draw_chord(api, b);
     };
     f.draw_arc = [](wmfAPI* api, wmfDrawArc_t* b) {
-        if (const GdGerät& gd = gd_von(api); bogen_passt(gd, b))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, b->dc);
+        if (bogen_passt(gd, b))
             gd.eigen.draw_arc(api, b);
     };
     f.draw_line = [](wmfAPI* api, wmfDrawLine_t* l) {
-        if (const GdGerät& gd = gd_von(api);
-            stift_passt(gd, l->dc) && punkt_passt(gd, l->from) && punkt_passt(gd, l->to))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, l->dc);
+        if (punkt_passt(gd, l->from) && punkt_passt(gd, l->to))
             gd.eigen.draw_line(api, l);
     };
     f.poly_line = [](wmfAPI* api, wmfPolyLine_t* l) {
-        if (const GdGerät& gd = gd_von(api);
-            stift_passt(gd, l->dc) && punkte_passen(gd, l->pt, l->count))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, l->dc);
+        if (punkte_passen(gd, l->pt, l->count))
             gd.eigen.poly_line(api, l);
     };
     f.draw_polygon = [](wmfAPI* api, wmfPolyLine_t* l) {
-        if (const GdGerät& gd = gd_von(api);
-            stift_passt(gd, l->dc) && punkte_passen(gd, l->pt, l->count))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, l->dc);
+        if (punkte_passen(gd, l->pt, l->count))
             gd.eigen.draw_polygon(api, l);
     };
     f.draw_polypolygon = [](wmfAPI* api, wmfPolyPoly_t* l) {
         const GdGerät& gd = gd_von(api);
-        if (!stift_passt(gd, l->dc))
-            return;
+        const Stiftbremse bremse(gd, l->dc);
         for (unsigned int i = 0; i < l->npoly; ++i)
             if (!punkte_passen(gd, l->pt[i], l->count[i]))
                 return;
@@ -321,11 +356,15 @@ void zeichnen_absichern(wmfFunctionReference& f) {
             gd.eigen.draw_text(api, t);
     };
     f.region_frame = [](wmfAPI* api, wmfPolyRectangle_t* r) {
-        if (const GdGerät& gd = gd_von(api); bereiche_passen(gd, r))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, r->dc);
+        if (bereiche_passen(gd, r))
             gd.eigen.region_frame(api, r);
     };
     f.region_paint = [](wmfAPI* api, wmfPolyRectangle_t* r) {
-        if (const GdGerät& gd = gd_von(api); bereiche_passen(gd, r))
+        const GdGerät& gd = gd_von(api);
+        const Stiftbremse bremse(gd, r->dc);
+        if (bereiche_passen(gd, r))
             gd.eigen.region_paint(api, r);
     };
     const auto nur_wenn_vorhanden = [](auto& ersatz, auto original) {
@@ -376,8 +415,8 @@ void rechteck_zeichnen(wmfAPI* api, wmfDrawRectangle_t* rechteck) {
     const double ry = std::min<double>(std::abs(rechteck->height) / 2.0, (u - o) / 2.0);
     if (rx <= 0 || ry <= 0) {
         const GdGerät& gd = gd_von(api);
-        if (stift_passt(gd, rechteck->dc) && punkt_passt(gd, rechteck->TL) &&
-            punkt_passt(gd, rechteck->BR))
+        const Stiftbremse bremse(gd, rechteck->dc);
+        if (punkt_passt(gd, rechteck->TL) && punkt_passt(gd, rechteck->BR))
             gd.eigen.draw_rectangle(api, rechteck);
         return;
     }

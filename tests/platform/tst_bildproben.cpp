@@ -90,6 +90,10 @@ class tst_bildproben : public QObject {
         // 4-Bit-Bitmap mit 4 Milliarden Farben: libwmf kappt die Zahl nicht auf 16.
         QTest::newRow("Farbtabelle groesser als Farbtiefe")
             << "fixtures/wmf_farbtabelle_ueber_tiefe.wmf" << int(Bildladen::kein_bild);
+        // Satz mit Funktion 0, aber länger als der Schlusssatz: libwmf liest dahinter weiter, die
+        // Vorprüfung hörte dort auf und ließ die Farbtabelle danach durch.
+        QTest::newRow("Funktion 0 mitten drin")
+            << "fixtures/wmf_funktion_null_mitten.wmf" << int(Bildladen::kein_bild);
         // Bitmap mit riesigen Maßen ohne Daten: libwmf legte den Pixelpuffer vorab an.
         QTest::newRow("Bitmap riesig")
             << "fixtures/wmf_bitmap_riesig.wmf" << int(Bildladen::kein_bild);
@@ -100,6 +104,8 @@ class tst_bildproben : public QObject {
         // Mal.
         QTest::newRow("Bitmapkopf zu kurz")
             << "fixtures/wmf_bitmapkopf_kurz.wmf" << int(Bildladen::kein_bild);
+        // Stift so breit wie das ganze Bild: gd stempelt ihn an jedem Punkt der Linie.
+        QTest::newRow("Stift riesig") << "fixtures/wmf_stift_riesig.wmf" << int(Bildladen::erfolg);
         // Sehne nach einer Viewport-Skalierung weit außerhalb des Bildes: gd füllte endlos.
         QTest::newRow("Sehne weit draussen")
             << "fixtures/wmf_sehne_weit_draussen.wmf" << int(Bildladen::erfolg);
