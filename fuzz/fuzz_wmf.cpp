@@ -222,10 +222,13 @@ void abwandeln(Würfel& w, Metafile& mf, std::size_t max) {
         // Bytes eines Satzes wie gewohnt abwandeln
         Satz& s = sätze[irgendeiner()];
         std::vector<std::uint8_t> roh(s.werte.size() * 2 + 64);
-        std::memcpy(roh.data(), s.werte.data(), s.werte.size() * 2);
+        // leere Vektoren haben keinen Speicher: memcpy nur mit Inhalt
+        if (!s.werte.empty())
+            std::memcpy(roh.data(), s.werte.data(), s.werte.size() * 2);
         const std::size_t neu = LLVMFuzzerMutate(roh.data(), s.werte.size() * 2, roh.size());
         s.werte.assign(neu / 2, 0);
-        std::memcpy(s.werte.data(), roh.data(), neu / 2 * 2);
+        if (!s.werte.empty())
+            std::memcpy(s.werte.data(), roh.data(), s.werte.size() * 2);
         break;
     }
     case 3: {
