@@ -277,6 +277,36 @@ bool bereiche_passen(const GdGerät& gd, const wmfPolyRectangle_t* bereiche) {
            std::abs(bereiche->height * gd.je_y) <= std::max(gd.breite, gd.höhe);
 }
 
+// Abgesicherte Fassungen der Zeichenfunktionen, eine je Art von Aufruf; das Glied sagt, an
+// welche eigene Funktion des Geräts sie weitergeben.
+using Funktionen = wmfFunctionReference;
+
+template <auto glied> void flut_abgesichert(wmfAPI* api, wmfFlood_t* p) {
+    if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
+        (gd.eigen.*glied)(api, p);
+}
+
+template <auto glied> void bogen_abgesichert(wmfAPI* api, wmfDrawArc_t* b) {
+    const GdGerät& gd = gd_von(api);
+    const Stiftbremse bremse(gd, b->dc);
+    if (bogen_passt(gd, b))
+        (gd.eigen.*glied)(api, b);
+}
+
+template <auto glied> void linienzug_abgesichert(wmfAPI* api, wmfPolyLine_t* l) {
+    const GdGerät& gd = gd_von(api);
+    const Stiftbremse bremse(gd, l->dc);
+    if (punkte_passen(gd, l->pt, l->count))
+        (gd.eigen.*glied)(api, l);
+}
+
+template <auto glied> void bereich_abgesichert(wmfAPI* api, wmfPolyRectangle_t* r) {
+    const GdGerät& gd = gd_von(api);
+    const Stiftbremse bremse(gd, r->dc);
+    if (bereiche_passen(gd, r))
+        (gd.eigen.*glied)(api, r);
+}
+
 // Jede Zeichenfunktion des Geräts geht erst durch die Prüfung oben. Was das Gerät nicht selbst
 // kann, bleibt leer; libwmf nimmt dann seinen eigenen Weg (etwa Vielecke einzeln).
 void zeichnen_absichern(wmfFunctionReference& f) {
@@ -285,50 +315,19 @@ void zeichnen_absichern(wmfFunctionReference& f) {
         if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
             gd.eigen.draw_pixel(api, p);
     };
-    f.flood_interior = [](wmfAPI* api, wmfFlood_t* p) {
-        if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
-            gd.eigen.flood_interior(api, p);
-    };
-    f.flood_exterior = [](wmfAPI* api, wmfFlood_t* p) {
-        if (const GdGerät& gd = gd_von(api); punkt_passt(gd, p->pt))
-            gd.eigen.flood_exterior(api, p);
-    };
-    f.draw_pie = [](wmfAPI* api, wmfDrawArc_t* b) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, b->dc);
-        if (bogen_passt(gd, b))
-            gd.eigen.draw_pie(api, b);
-    };
-    f.draw_chord = [](wmfAPI* api, wmfDrawArc_t* b) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, b->dc);
-        if (bogen_passt(gd, b))
-            gd.eigen.draw_chord(api, b);
-    };
-    f.draw_arc = [](wmfAPI* api, wmfDrawArc_t* b) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, b->dc);
-        if (bogen_passt(gd, b))
-            gd.eigen.draw_arc(api, b);
-    };
+    f.flood_interior = flut_abgesichert<&Funktionen::flood_interior>;
+    f.flood_exterior = flut_abgesichert<&Funktionen::flood_exterior>;
+    f.draw_pie = bogen_abgesichert<&Funktionen::draw_pie>;
+    f.draw_chord = bogen_abgesichert<&Funktionen::draw_chord>;
+    f.draw_arc = bogen_abgesichert<&Funktionen::draw_arc>;
     f.draw_line = [](wmfAPI* api, wmfDrawLine_t* l) {
         const GdGerät& gd = gd_von(api);
         const Stiftbremse bremse(gd, l->dc);
         if (punkt_passt(gd, l->from) && punkt_passt(gd, l->to))
             gd.eigen.draw_line(api, l);
     };
-    f.poly_line = [](wmfAPI* api, wmfPolyLine_t* l) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, l->dc);
-        if (punkte_passen(gd, l->pt, l->count))
-            gd.eigen.poly_line(api, l);
-    };
-    f.draw_polygon = [](wmfAPI* api, wmfPolyLine_t* l) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, l->dc);
-        if (punkte_passen(gd, l->pt, l->count))
-            gd.eigen.draw_polygon(api, l);
-    };
+    f.poly_line = linienzug_abgesichert<&Funktionen::poly_line>;
+    f.draw_polygon = linienzug_abgesichert<&Funktionen::draw_polygon>;
     f.draw_polypolygon = [](wmfAPI* api, wmfPolyPoly_t* l) {
         const GdGerät& gd = gd_von(api);
         const Stiftbremse bremse(gd, l->dc);
@@ -355,18 +354,8 @@ void zeichnen_absichern(wmfFunctionReference& f) {
             std::abs(t->font_ratio) <= 100)
             gd.eigen.draw_text(api, t);
     };
-    f.region_frame = [](wmfAPI* api, wmfPolyRectangle_t* r) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, r->dc);
-        if (bereiche_passen(gd, r))
-            gd.eigen.region_frame(api, r);
-    };
-    f.region_paint = [](wmfAPI* api, wmfPolyRectangle_t* r) {
-        const GdGerät& gd = gd_von(api);
-        const Stiftbremse bremse(gd, r->dc);
-        if (bereiche_passen(gd, r))
-            gd.eigen.region_paint(api, r);
-    };
+    f.region_frame = bereich_abgesichert<&Funktionen::region_frame>;
+    f.region_paint = bereich_abgesichert<&Funktionen::region_paint>;
     const auto nur_wenn_vorhanden = [](auto& ersatz, auto original) {
         if (!original)
             ersatz = nullptr;
