@@ -72,8 +72,10 @@ QString ohne_randleerzeichen(const QString& zeile) {
 double als_zahl(const QString& wert) {
     return zahl_lesen(wert.toLatin1());
 }
+} // namespace
 
-std::optional<QByteArray> datei_lesen(const QString& pfad) {
+std::optional<QByteArray> quizform::datei_lesen(const QString& pfad) {
+    // Nur eine gewöhnliche Datei zählt; ein Ordner (etwa "daten\" bei leerem Namen) fehlt.
     if (!QFileInfo(pfad).isFile())
         return std::nullopt;
     QFile datei(pfad);
@@ -81,7 +83,6 @@ std::optional<QByteArray> datei_lesen(const QString& pfad) {
         return std::nullopt;
     return datei.readAll();
 }
-} // namespace
 
 void quizform::inidatei_laden() {
     if (m_stand.ini_datei.isEmpty())

@@ -108,6 +108,7 @@ class quizform : public QWidget {
     void schlussbild(int datensatz, const QString& meldung_ohne_katalog);
     void ende_des_programms();
     QString daten_ordner() const;
+    static std::optional<QByteArray> datei_lesen(const QString& pfad);
     QString pfad_im_start(const QString& name) const;
     void fokus_zum_fenster();
 

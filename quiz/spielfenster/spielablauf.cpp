@@ -7,7 +7,6 @@
 #include "quiz/spielfenster/textfeld.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -254,18 +253,13 @@ void quizform::alle_fragen_beantwortet() {
 
 void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {
     playknopf->hide();
-    const QString pfad = pfad_im_start(QStringLiteral("daten\\") + m_stand.endedatei);
-    QFile datei(pfad);
-    const bool offen =
-        !m_stand.endedatei.isEmpty() && QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly);
+    const auto inhalt = datei_lesen(pfad_im_start(QStringLiteral("daten\\") + m_stand.endedatei));
     fragen_sichtbar();
-    if (!offen) {
+    if (!inhalt) {
         m_umgebung.dialoge.zeigen(meldung_ohne_katalog);
         ende_des_programms();
     }
-    const QByteArray inhalt = datei.readAll();
-    datei.close();
-    const auto zeilen = nichtleere_zeilen(inhalt);
+    const auto zeilen = nichtleere_zeilen(*inhalt);
     if (zeilen.size() >= datensatz) {
         // Felder, die sich nicht entschlüsseln lassen, behalten, was sie zeigten.
         const GeleseneZeile gelesen = datensatz_lesen(zeilen[datensatz - 1]);
