@@ -1,4 +1,5 @@
 // Konfigurationsdatei und Fragenkatalog einlesen.
+#include "common/inizeile.h"
 #include "common/katalogzeile.h"
 #include "common/zahl.h"
 #include "common/zeilen.h"
@@ -12,63 +13,6 @@
 #include <QPushButton>
 
 namespace {
-// Die 25 Schlüssel in der Reihenfolge, in der jede Zeile gegen sie geprüft wird.
-enum class Schlüssel {
-    titel,
-    button1,
-    button2,
-    button3,
-    timer,
-    text1,
-    text2,
-    starttext,
-    frage1,
-    frage2,
-    frage3,
-    frage4,
-    datei,
-    sound,
-    hilfe,
-    info1,
-    info2,
-    info3,
-    info4,
-    info5,
-    info6,
-    ende,
-    pause,
-    score,
-    multi
-};
-struct Schlüsseltext {
-    Schlüssel schlüssel;
-    const char* text;
-};
-constexpr Schlüsseltext schlüsseltexte[] = {
-    {Schlüssel::titel, "Titel="},     {Schlüssel::button1, "Button1="},
-    {Schlüssel::button2, "Button2="}, {Schlüssel::button3, "Button3="},
-    {Schlüssel::timer, "Timer="},     {Schlüssel::text1, "Text1="},
-    {Schlüssel::text2, "Text2="},     {Schlüssel::starttext, "Starttext="},
-    {Schlüssel::frage1, "Frage1="},   {Schlüssel::frage2, "Frage2="},
-    {Schlüssel::frage3, "Frage3="},   {Schlüssel::frage4, "Frage4="},
-    {Schlüssel::datei, "Datei="},     {Schlüssel::sound, "Sound="},
-    {Schlüssel::hilfe, "Hilfe="},     {Schlüssel::info1, "Info1="},
-    {Schlüssel::info2, "Info2="},     {Schlüssel::info3, "Info3="},
-    {Schlüssel::info4, "Info4="},     {Schlüssel::info5, "Info5="},
-    {Schlüssel::info6, "Info6="},     {Schlüssel::ende, "Ende="},
-    {Schlüssel::pause, "Pause="},     {Schlüssel::score, "Score="},
-    {Schlüssel::multi, "Multi="}};
-
-QString ohne_randleerzeichen(const QString& zeile) {
-    qsizetype a = 0;
-    qsizetype e = zeile.size();
-    while (a < e && zeile.at(a) == QLatin1Char(' '))
-        ++a;
-    while (e > a && zeile.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return zeile.mid(a, e - a);
-}
-
 double als_zahl(const QString& wert) {
     return zahl_lesen(wert.toLatin1());
 }
@@ -103,83 +47,78 @@ void quizform::inidatei_laden() {
 }
 
 void quizform::ini_auswertung(const QString& gelesen) {
-    const QString zeile = ohne_randleerzeichen(gelesen);
-    for (const auto& [schlüssel, text] : schlüsseltexte) {
-        const QString schlüsseltext = QLatin1String(text);
-        if (!zeile.contains(schlüsseltext, Qt::CaseInsensitive))
-            continue;
-        // Der Wert wird vom Zeilenanfang her abgeschnitten, wo immer der Schlüssel stand.
-        const QString wert = zeile.mid(schlüsseltext.size());
+    const IniZeile ausgewertet = ini_zeile_auswerten(gelesen);
+    for (const auto& [schlüssel, wert] : ausgewertet.treffer) {
         switch (schlüssel) {
-        case Schlüssel::titel:
+        case IniSchlüssel::titel:
             setWindowTitle(wert);
             break;
-        case Schlüssel::button1:
+        case IniSchlüssel::button1:
             endeknopf->setText(wert);
             break;
-        case Schlüssel::button2:
+        case IniSchlüssel::button2:
             pauseknopf->setText(wert);
             break;
-        case Schlüssel::button3:
+        case IniSchlüssel::button3:
             überknopf->setText(wert);
             break;
-        case Schlüssel::timer:
+        case IniSchlüssel::timer:
             m_stand.timer_intervall = als_zahl(wert);
             break;
-        case Schlüssel::text1:
+        case IniSchlüssel::text1:
             Label1->setText(wert);
             Label1->adjustSize();
             break;
-        case Schlüssel::text2:
+        case IniSchlüssel::text2:
             Label2->setText(wert);
             Label2->adjustSize();
             break;
-        case Schlüssel::starttext:
+        case IniSchlüssel::starttext:
             frage->setze_text(wert);
             break;
-        case Schlüssel::frage1:
+        case IniSchlüssel::frage1:
             k[0]->setze_text(wert);
             break;
-        case Schlüssel::frage2:
+        case IniSchlüssel::frage2:
             k[1]->setze_text(wert);
             break;
-        case Schlüssel::frage3:
+        case IniSchlüssel::frage3:
             k[2]->setze_text(wert);
             break;
-        case Schlüssel::frage4:
+        case IniSchlüssel::frage4:
             k[3]->setze_text(wert);
             break;
-        case Schlüssel::datei:
+        case IniSchlüssel::datei:
             m_stand.katalogdatei = wert;
             break;
-        case Schlüssel::sound:
+        case IniSchlüssel::sound:
             m_stand.sound_schalter = wert;
             break;
-        case Schlüssel::hilfe:
+        case IniSchlüssel::hilfe:
             m_stand.hilfe_schalter = wert;
             break;
-        case Schlüssel::info1:
-        case Schlüssel::info2:
-        case Schlüssel::info3:
-        case Schlüssel::info4:
-        case Schlüssel::info5:
-        case Schlüssel::info6:
-            m_stand.info[size_t(int(schlüssel) - int(Schlüssel::info1))] = wert;
+        case IniSchlüssel::info1:
+        case IniSchlüssel::info2:
+        case IniSchlüssel::info3:
+        case IniSchlüssel::info4:
+        case IniSchlüssel::info5:
+        case IniSchlüssel::info6:
+            m_stand.info[size_t(int(schlüssel) - int(IniSchlüssel::info1))] = wert;
             break;
-        case Schlüssel::ende:
+        case IniSchlüssel::ende:
             m_stand.endedatei = wert;
             break;
-        case Schlüssel::pause:
+        case IniSchlüssel::pause:
             m_stand.pausendauer = als_zahl(wert);
             break;
-        case Schlüssel::score:
+        case IniSchlüssel::score:
             m_stand.score_schalter = als_zahl(wert);
             break;
-        case Schlüssel::multi:
+        case IniSchlüssel::multi:
             m_stand.multi_schalter = als_zahl(wert);
             break;
         }
-        m_stand.erkannte_zeilen += zeile + QStringLiteral("\r\n");
+        m_stand.erkannte_zeilen += ausgewertet.zeile + QStringLiteral("\r\n");
     }
 }
 

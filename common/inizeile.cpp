@@ -1,0 +1,34 @@
+#include "common/inizeile.h"
+
+namespace {
+constexpr const char* schlüsseltexte[ini_schlüsselanzahl] = {
+    "Titel=",     "Button1=", "Button2=", "Button3=", "Timer=",  "Text1=", "Text2=",
+    "Starttext=", "Frage1=",  "Frage2=",  "Frage3=",  "Frage4=", "Datei=", "Sound=",
+    "Hilfe=",     "Info1=",   "Info2=",   "Info3=",   "Info4=",  "Info5=", "Info6=",
+    "Ende=",      "Pause=",   "Score=",   "Multi="};
+
+// Nur das Leerzeichen zählt als Rand, wie beim Einlesen der Kataloge.
+QString ohne_randleerzeichen(const QString& zeile) {
+    qsizetype a = 0;
+    qsizetype e = zeile.size();
+    while (a < e && zeile.at(a) == QLatin1Char(' '))
+        ++a;
+    while (e > a && zeile.at(e - 1) == QLatin1Char(' '))
+        --e;
+    return zeile.mid(a, e - a);
+}
+} // namespace
+
+QString ini_schlüsseltext(IniSchlüssel schlüssel) {
+    return QLatin1String(schlüsseltexte[int(schlüssel)]);
+}
+
+IniZeile ini_zeile_auswerten(const QString& gelesen) {
+    IniZeile ergebnis{ohne_randleerzeichen(gelesen), {}};
+    for (int i = 0; i < ini_schlüsselanzahl; ++i) {
+        const QLatin1String text(schlüsseltexte[i]);
+        if (ergebnis.zeile.contains(text, Qt::CaseInsensitive))
+            ergebnis.treffer.append({IniSchlüssel(i), ergebnis.zeile.mid(text.size())});
+    }
+    return ergebnis;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Eine Zeile der Spielkonfiguration (quiz.ini): welche Schlüssel sie trägt und mit welchem Wert.
+// Spieler und Konfigurationseditor lesen die Datei damit gleich.
+#include <QList>
+#include <QString>
+
+// Die 25 Schlüssel in der Reihenfolge, in der jede Zeile gegen sie geprüft wird.
+enum class IniSchlüssel {
+    titel,
+    button1,
+    button2,
+    button3,
+    timer,
+    text1,
+    text2,
+    starttext,
+    frage1,
+    frage2,
+    frage3,
+    frage4,
+    datei,
+    sound,
+    hilfe,
+    info1,
+    info2,
+    info3,
+    info4,
+    info5,
+    info6,
+    ende,
+    pause,
+    score,
+    multi
+};
+inline constexpr int ini_schlüsselanzahl = 25;
+
+// Der Schlüssel, wie er in der Datei steht, mit "=" (etwa "Titel=").
+QString ini_schlüsseltext(IniSchlüssel schlüssel);
+
+struct IniTreffer {
+    IniSchlüssel schlüssel;
+    QString wert;
+};
+
+struct IniZeile {
+    QString zeile;             // ohne Leerzeichen an den Enden
+    QList<IniTreffer> treffer; // in Schlüsselreihenfolge
+};
+
+// Jeder Schlüssel, der irgendwo in der Zeile steht (ohne Rücksicht auf Groß- und
+// Kleinschreibung), zählt. Sein Wert ist die Zeile ohne ihre ersten Zeichen in der Länge des
+// Schlüssels, ganz gleich, wo er stand: so entscheidet der Spieler, und der Editor zeigt dasselbe.
+IniZeile ini_zeile_auswerten(const QString& gelesen);
