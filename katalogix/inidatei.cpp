@@ -1,0 +1,91 @@
+#include "katalogix/inidatei.h"
+
+#include "common/zahl.h"
+#include "common/zeilen.h"
+#include "platform/ansi.h"
+
+#include <cmath>
+
+namespace {
+using S = IniSchlüssel;
+} // namespace
+
+const std::array<IniFeld, ini_schlüsselanzahl> ini_felder = {{
+    {S::datei, "Text1", "", 0, false},
+    {S::ende, "Text2", "", 0, false},
+    {S::titel, "Text3", "QUIZ © Holunderhof", 0, false},
+    {S::button1, "Text18", "Ende", 0, false},
+    {S::button2, "Text17", "Start", 0, false},
+    {S::button3, "Text19", "Über", 0, false},
+    {S::timer, "Text15", "3500", 0, false},
+    {S::pause, "Text16", "1", 0, false},
+    {S::starttext, "Text8", "Herzlich willkommen zu QUIZ. Klicken Sie auf START um zu beginnen.",
+     99, false},
+    {S::info1, "Text9", "Dieses Quiz", 22, false},
+    {S::info2, "Text10", "wird Ihnen", 22, false},
+    {S::info3, "Text11", "präsentiert", 22, false},
+    {S::info4, "Text12", "von", 22, false},
+    {S::info5, "Text13", "Holunderhof", 22, false},
+    {S::info6, "Text14", "holunderhof.example", 22, false},
+    {S::text1, "Text20", "Punkte", 0, false},
+    {S::text2, "Text21", "Frage", 0, false},
+    {S::frage1, "Text4", "Klicken Sie nach dem Starten", 29, false},
+    {S::frage2, "Text5", "auf das Feld mit der", 29, false},
+    {S::frage3, "Text6", "richtigen Antwort.", 29, false},
+    {S::frage4, "Text7", "(Tasten 1-4) oder Maus.", 29, false},
+    {S::sound, "Check2", "1", 0, true},
+    {S::hilfe, "Check1", "1", 0, true},
+    {S::score, "Check3", "1", 0, true},
+    {S::multi, "Check4", "1", 0, true},
+}};
+
+const IniFeld& ini_feld(IniSchlüssel schlüssel) {
+    for (const IniFeld& feld : ini_felder)
+        if (feld.schlüssel == schlüssel)
+            return feld;
+    Q_UNREACHABLE();
+}
+
+QList<IniTreffer> ini_datei_lesen(QByteArrayView inhalt) {
+    QList<IniTreffer> zuweisungen;
+    // Alle Zeilen, nicht nur die ersten 101: der Spieler liest sie auch alle, und bei einem
+    // doppelten Schlüssel soll der Editor den Wert zeigen, der im Spiel gilt (den letzten).
+    for (QByteArrayView zeile : nichtleere_zeilen(inhalt)) {
+        for (IniTreffer treffer : ini_zeile_auswerten(aus_ansi(zeile)).treffer) {
+            const IniFeld& feld = ini_feld(treffer.schlüssel);
+            if (feld.schalter && treffer.wert != QLatin1String("0") &&
+                treffer.wert != QLatin1String("1") && treffer.wert != QLatin1String("2"))
+                continue;
+            if (feld.höchstlänge > 0)
+                treffer.wert.truncate(feld.höchstlänge);
+            zuweisungen.append(treffer);
+        }
+    }
+    return zuweisungen;
+}
+
+IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte) {
+    IniDateiInhalt datei;
+    for (size_t i = 0; i < ini_felder.size(); ++i) {
+        const QString schlüssel = ini_schlüsseltext(ini_felder[i].schlüssel);
+        const auto bytes = nach_ansi(werte[i]);
+        if (!bytes) {
+            const qsizetype stelle = erstes_fremdes_zeichen(werte[i]);
+            const QString zeichen =
+                werte[i].mid(stelle, werte[i].at(stelle).isHighSurrogate() ? 2 : 1);
+            datei.fehler = QStringLiteral("Das Zeichen \u201E%1\u201C bei %2 lässt sich in der "
+                                          "Datei nicht speichern (Windows-1252). Bitte ersetzen.")
+                               .arg(zeichen, schlüssel);
+            return {{}, datei.fehler};
+        }
+        datei.bytes += schlüssel.toLatin1() + *bytes + "\r\n";
+    }
+    return datei;
+}
+
+QString zeitlimit_hinweis(const QString& millisekunden) {
+    const QByteArray text = nach_ansi(millisekunden).value_or(millisekunden.toLatin1());
+    const double sekunden = std::floor(zahl_lesen(text) / 1000.0 * 6.0);
+    return QStringLiteral("Zeitlimit=6*Millisekunden Entspricht ca. ") +
+           QString::number(sekunden, 'f', 0) + QStringLiteral(" Sekunden");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Was der Konfigurationseditor aus einer quiz.ini übernimmt und was er hineinschreibt.
+// Ohne Fenster: das Fenster zeigt die Werte nur und verdrahtet seine Felder.
+#include "common/inizeile.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+struct IniFeld {
+    IniSchlüssel schlüssel;
+    const char* steuerelement; // Name des Feldes bzw. Kästchens im Fenster
+    const char* vorgabe;       // UTF-8
+    int höchstlänge;           // 0: ohne eigene Grenze
+    bool schalter;             // Kästchen mit den Zuständen 0, 1, 2
+};
+
+// Die 25 Felder in der Reihenfolge, in der sie geschrieben werden.
+extern const std::array<IniFeld, ini_schlüsselanzahl> ini_felder;
+
+const IniFeld& ini_feld(IniSchlüssel schlüssel);
+
+// Was beim Öffnen einer Datei in die Felder kommt, in der Reihenfolge des Anwendens: jede nicht
+// leere Zeile wie beim Spieler; Werte auf die Höchstlänge gekürzt; ein Schalterwert nur, wenn er
+// genau 0, 1 oder 2 lautet.
+QList<IniTreffer> ini_datei_lesen(QByteArrayView inhalt);
+
+// Die ganze Datei: 25 Zeilen "Schlüssel=Wert" mit CR LF, in Windows-1252.
+struct IniDateiInhalt {
+    QByteArray bytes;
+    QString fehler; // leer, wenn alles darstellbar war
+};
+IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte);
+
+// Der Hinweis neben der Wartezeit: sechs Schritte dieser Länge sind die Antwortzeit.
+QString zeitlimit_hinweis(const QString& millisekunden);

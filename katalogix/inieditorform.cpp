@@ -1,0 +1,271 @@
+#include "katalogix/inieditorform.h"
+
+#include "katalogix/fensterlage.h"
+#include "platform/datei_ersetzen.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+struct Lage {
+    const char* name;
+    QRect rechteck;
+};
+// Wo jedes Feld und Kästchen steht: links die Knopfbeschriftungen, oben Kataloge und Titel,
+// darunter der Starttext, in der Mitte die Infozeilen, rechts Antwortfelder und Zeiten.
+constexpr Lage lagen[] = {{"Text17", {8, 150, 150, 24}},   {"Text18", {8, 178, 150, 24}},
+                          {"Text19", {8, 206, 150, 24}},   {"Text20", {8, 234, 150, 24}},
+                          {"Text21", {8, 262, 150, 24}},   {"Text1", {172, 28, 180, 24}},
+                          {"Text2", {362, 28, 180, 24}},   {"Text3", {552, 28, 220, 24}},
+                          {"Text8", {172, 84, 600, 24}},   {"Text9", {172, 142, 190, 24}},
+                          {"Text10", {172, 170, 190, 24}}, {"Text11", {172, 198, 190, 24}},
+                          {"Text12", {172, 226, 190, 24}}, {"Text13", {172, 254, 190, 24}},
+                          {"Text14", {172, 282, 190, 24}}, {"Text4", {376, 142, 230, 24}},
+                          {"Text5", {376, 170, 230, 24}},  {"Text6", {376, 198, 230, 24}},
+                          {"Text7", {376, 226, 230, 24}},  {"Text15", {376, 262, 70, 24}},
+                          {"Text16", {376, 296, 70, 24}},  {"Check3", {172, 322, 220, 22}},
+                          {"Check1", {400, 322, 220, 22}}, {"Check2", {172, 348, 220, 22}},
+                          {"Check4", {400, 348, 220, 22}}};
+
+constexpr const char* kästchentexte[][2] = {{"Check1", "Richtige Antwort anzeigen"},
+                                            {"Check2", "Sound Dateien abspielen"},
+                                            {"Check3", "Highscore einschalten"},
+                                            {"Check4", "Mehrspielermodus anbieten"}};
+
+QRect lage_von(const char* name) {
+    for (const Lage& l : lagen)
+        if (qstrcmp(l.name, name) == 0)
+            return l.rechteck;
+    return {};
+}
+
+// Die Felder, die beim Betreten ihren ganzen Text markieren: Titel bis Pausezeit.
+bool markiert_beim_betreten(const QString& name) {
+    if (!name.startsWith(QLatin1String("Text")))
+        return false;
+    const int nummer = name.mid(4).toInt();
+    return nummer >= 3 && nummer <= 16;
+}
+
+DateiDialog dateidialog(const QString& titel) {
+    DateiDialog dialog;
+    dialog.titel = titel;
+    dialog.nachfragen_vor_neuanlage = true;
+    dialog.schreibschutz_verbergen = true;
+    return dialog;
+}
+} // namespace
+
+int Schalterkästchen::zustand() const {
+    switch (checkState()) {
+    case Qt::Unchecked:
+        return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        break;
+    }
+    return 2;
+}
+
+void Schalterkästchen::setze_zustand(int zustand) {
+    setCheckState(zustand == 0 ? Qt::Unchecked : zustand == 1 ? Qt::Checked : Qt::PartiallyChecked);
+}
+
+void Schalterkästchen::nextCheckState() {
+    setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+inieditorform::inieditorform(Umgebung& umgebung, QWidget* eltern)
+    : QWidget(eltern), m_umgebung(umgebung) {
+    setObjectName(QStringLiteral("inieditorform"));
+    setWindowTitle(QStringLiteral("QUIZ.INI Editor"));
+    // Das Schließfeld entlädt das Fenster; beim nächsten Zeigen beginnt es mit den Vorgaben.
+    setAttribute(Qt::WA_DeleteOnClose);
+    steuerelemente_anlegen();
+    feste_fenstergröße(*this, QSize(780, 380));
+    zeitlimit_zeigen();
+}
+
+void inieditorform::steuerelemente_anlegen() {
+    auto beschriftung = [this](const char* name, const QString& text, QRect lage) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(lage);
+        label->setWordWrap(true);
+        return label;
+    };
+    auto knopf = [this](const char* name, const QString& text, int y) {
+        auto* k = new QPushButton(text, this);
+        k->setObjectName(QLatin1String(name));
+        k->setGeometry(8, y, 150, 28);
+        return k;
+    };
+    Command1 = knopf("Command1", QStringLiteral("&Öffnen"), 8);
+    Command3 = knopf("Command3", QStringLiteral("&Speichern als"), 40);
+    Command4 = knopf("Command4", QStringLiteral("&Ende"), 72);
+
+    beschriftung("Label7", QStringLiteral("Beschriftung der Schalter (Siehe Quiz.txt)"),
+                 {8, 110, 150, 36});
+    beschriftung("Label1", QStringLiteral("Fragenkatalog"), {172, 8, 180, 18});
+    beschriftung("Label2", QStringLiteral("Endekatalog"), {362, 8, 180, 18});
+    beschriftung("Label3", QStringLiteral("Beschriftung der Titelleiste"), {552, 8, 220, 18});
+    beschriftung("Label4", QStringLiteral("Starttext in der \"Fragebox\""), {172, 64, 600, 18});
+    beschriftung("Label6", QStringLiteral("\"Über\" Infozeilen"), {172, 122, 190, 18});
+    beschriftung("Label5", QStringLiteral("Starttext in den Antwortfeldern"), {376, 122, 230, 18});
+    Label8 = beschriftung("Label8", QStringLiteral("Zeitlimit = 7*Millisekunden (Siehe Quiz.txt)"),
+                          {452, 256, 320, 36});
+    beschriftung("Label9", QStringLiteral("Pausezeit zwischen Fragen in Sekunden"),
+                 {452, 290, 320, 36});
+
+    for (size_t i = 0; i < ini_felder.size(); ++i) {
+        const IniFeld& feld = ini_felder[i];
+        const QString name = QLatin1String(feld.steuerelement);
+        if (feld.schalter) {
+            QString text;
+            for (const auto& [kästchen, beschrift] : kästchentexte)
+                if (name == QLatin1String(kästchen))
+                    text = QString::fromUtf8(beschrift);
+            auto* k = new Schalterkästchen(text, this);
+            k->setObjectName(name);
+            k->setGeometry(lage_von(feld.steuerelement));
+            k->setze_zustand(QByteArray(feld.vorgabe).toInt());
+            m_kästchen[i] = k;
+            continue;
+        }
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->setGeometry(lage_von(feld.steuerelement));
+        if (feld.höchstlänge > 0)
+            box->setMaxLength(feld.höchstlänge);
+        box->setText(QString::fromUtf8(feld.vorgabe));
+        box->setCursorPosition(0);
+        const int nummer = name.mid(4).toInt();
+        if (nummer >= 17) { // die Knopfbeschriftungen auf hellgrauem Grund
+            QPalette farben = box->palette();
+            farben.setColor(QPalette::Base, QColor(224, 224, 224));
+            box->setPalette(farben);
+        }
+        if (markiert_beim_betreten(name) || nummer == 1 || nummer == 2)
+            box->installEventFilter(this);
+        if (nummer == 1 || nummer == 2)
+            box->setToolTip(QStringLiteral("Doppelklick"));
+        m_felder[i] = box;
+    }
+
+    connect(Command1, &QPushButton::clicked, this, [this] { öffnen(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { speichern_als(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { hide(); });
+    QLineEdit* zeit = findChild<QLineEdit*>(QStringLiteral("Text15"));
+    connect(zeit, &QLineEdit::textChanged, this, [this] { zeitlimit_zeigen(); });
+}
+
+bool inieditorform::eventFilter(QObject* objekt, QEvent* ereignis) {
+    auto* box = qobject_cast<QLineEdit*>(objekt);
+    if (!box)
+        return QWidget::eventFilter(objekt, ereignis);
+    const QString name = box->objectName();
+    if (ereignis->type() == QEvent::FocusIn && markiert_beim_betreten(name)) {
+        // Erst nach dem Mausklick, der den Fokus brachte: sonst setzte er die Einfügemarke und
+        // höbe die Markierung gleich wieder auf.
+        QTimer::singleShot(0, box, [this, box] { SelectAll(box); });
+    } else if (ereignis->type() == QEvent::MouseButtonDblClick) {
+        if (name == QLatin1String("Text1")) {
+            katalog_wählen(box, QStringLiteral("Fragenkatalog öffnen"));
+            return true;
+        }
+        if (name == QLatin1String("Text2")) {
+            katalog_wählen(box, QStringLiteral("Endekatalog öffnen"));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void inieditorform::SelectAll(QLineEdit* Editctr) {
+    Editctr->setSelection(0, int(Editctr->text().size()));
+}
+
+void inieditorform::zeitlimit_zeigen() {
+    Label8->setText(zeitlimit_hinweis(findChild<QLineEdit*>(QStringLiteral("Text15"))->text()));
+}
+
+QString inieditorform::wert(size_t feld) const {
+    if (m_kästchen[feld])
+        return QString::number(m_kästchen[feld]->zustand());
+    return m_felder[feld]->text();
+}
+
+void inieditorform::wert_setzen(IniSchlüssel schlüssel, const QString& wert) {
+    for (size_t i = 0; i < ini_felder.size(); ++i) {
+        if (ini_felder[i].schlüssel != schlüssel)
+            continue;
+        if (m_kästchen[i])
+            m_kästchen[i]->setze_zustand(wert.toInt());
+        else
+            m_felder[i]->setText(wert);
+    }
+}
+
+void inieditorform::öffnen() {
+    const DateiWahl wahl =
+        m_umgebung.dialoge.öffnen(dateidialog(QStringLiteral("Fragenkatalog öffnen")));
+    if (wahl.abgebrochen)
+        return;
+    const QString pfad = QDir::fromNativeSeparators(wahl.pfad);
+    QFile datei(pfad);
+    QByteArray inhalt;
+    bool gelesen = QFileInfo(pfad).isFile() && datei.open(QIODevice::ReadOnly);
+    if (gelesen) {
+        inhalt = datei.readAll();
+        gelesen = datei.error() == QFileDevice::NoError;
+    }
+    if (!gelesen) {
+        m_umgebung.dialoge.zeigen(QStringLiteral("Fehler beim öffnen"), QStringLiteral("Fehler"),
+                                  Symbol::fehler);
+        return;
+    }
+    for (const IniTreffer& treffer : ini_datei_lesen(inhalt))
+        wert_setzen(treffer.schlüssel, treffer.wert);
+}
+
+void inieditorform::speichern_als() {
+    std::array<QString, ini_schlüsselanzahl> werte;
+    for (size_t i = 0; i < werte.size(); ++i)
+        werte[i] = wert(i);
+    const IniDateiInhalt inhalt = ini_datei_bauen(werte);
+    if (!inhalt.fehler.isEmpty()) {
+        m_umgebung.dialoge.zeigen(inhalt.fehler, QStringLiteral("Fehler"), Symbol::fehler);
+        return;
+    }
+    const DateiWahl wahl = m_umgebung.dialoge.speichern(
+        dateidialog(QStringLiteral("QUIZ INI Datei speichern unter...")));
+    if (wahl.abgebrochen)
+        return;
+    Dateiersetzung ziel(QDir::fromNativeSeparators(wahl.pfad));
+    if (!ziel.fehlerfrei()) {
+        m_umgebung.dialoge.zeigen(QStringLiteral("Kann Datei nicht erstellen"),
+                                  QStringLiteral("Fehler"), Symbol::fehler);
+        return;
+    }
+    ziel.schreiben(inhalt.bytes);
+    const Schreibergebnis ergebnis = ziel.abschließen();
+    if (!ergebnis)
+        m_umgebung.dialoge.zeigen(QStringLiteral("Die Einstellungen wurden nicht gespeichert:\n") +
+                                      ergebnis.grund +
+                                      QStringLiteral("\nEine vorhandene Datei dieses Namens "
+                                                     "ist unverändert."),
+                                  QStringLiteral("Fehler"), Symbol::fehler);
+}
+
+void inieditorform::katalog_wählen(QLineEdit* feld, const QString& titel) {
+    const DateiWahl wahl = m_umgebung.dialoge.öffnen(dateidialog(titel));
+    if (!wahl.abgebrochen)
+        feld->setText(wahl.name);
+}
