@@ -13,6 +13,7 @@
 
 extern "C" {
 #include <libwmf/api.h>
+#include <libwmf/font.h>
 #include <libwmf/gd.h>
 #include <libwmf/ipa.h>
 }
@@ -431,6 +432,36 @@ int png_sammeln(void* ziel, char* stück, int länge) {
     return länge;
 }
 
+// Kann libwmf überhaupt eine Schrift laden? Ohne seine Schriften scheitert es an jedem Metafile,
+// auch an einem ohne Text; das soll als eigener Grund erkennbar sein, nicht als "kein Bild".
+bool wmf_schriften_ladbar() {
+    wmfAPI_Options optionen{};
+    optionen.function = wmf_gd_function;
+    wmfAPI* api = nullptr;
+    if (wmf_api_create(&api, WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_DEBUG,
+                       &optionen) != wmf_E_None)
+        return false;
+    wmfFont schrift{};
+    char name[] = "Times New Roman";
+    schrift.lfFaceName = name;
+    schrift.lfHeight = 12;
+    wmf_ipa_font_map(api, &schrift);
+    const bool geladen = api->err == wmf_E_None && WMF_FONT_FTFACE(&schrift) != nullptr;
+    wmf_api_destroy(api);
+    return geladen;
+}
+
+Bildladen metafile_gescheitert() {
+    if (wmf_schriften_ladbar())
+        return Bildladen::kein_bild;
+    static bool gemeldet = false;
+    if (!gemeldet) {
+        gemeldet = true;
+        qWarning("%s", qPrintable(bildladen_text(Bildladen::schriften_fehlen)));
+    }
+    return Bildladen::schriften_fehlen;
+}
+
 // Rastert ein Metafile mit dem gd-Gerät von libwmf. Das Bild kommt als PNG im Speicher zurück;
 // so bleibt nichts von gd übrig, was hier freigegeben werden müsste.
 Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
@@ -492,11 +523,28 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
 
     QImage gelesen;
     if (!gespielt || !gelesen.loadFromData(png, "PNG"))
-        return Bildladen::kein_bild;
+        return metafile_gescheitert();
     bild = gelesen;
     return Bildladen::erfolg;
 }
 } // namespace
+
+QString bildladen_text(Bildladen ergebnis) {
+    switch (ergebnis) {
+    case Bildladen::erfolg:
+        return QStringLiteral("Bild gelesen.");
+    case Bildladen::datei_fehlt:
+        return QStringLiteral("Bilddatei nicht gefunden.");
+    case Bildladen::kein_bild:
+        return QStringLiteral("Die Datei ist kein lesbares Bild.");
+    case Bildladen::anderer_fehler:
+        return QStringLiteral("Die Bilddatei lässt sich nicht lesen.");
+    case Bildladen::schriften_fehlen:
+        return QStringLiteral("WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner "
+                              "Schriften (Paket fonts-urw-base35 fehlt).");
+    }
+    return {};
+}
 
 Bildladen bild_lesen(const QString& pfad, QImage& bild) {
     const QFileInfo info(pfad);

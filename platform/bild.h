@@ -3,7 +3,12 @@
 #include <QImage>
 #include <QWidget>
 
-enum class Bildladen { erfolg, datei_fehlt, kein_bild, anderer_fehler };
+// schriften_fehlen: ein Metafile, das libwmf nicht zeichnen kann, weil es keine seiner Schriften
+// findet (Paket fonts-urw-base35). Dann scheitert jedes WMF-Bild, nicht nur dieses.
+enum class Bildladen { erfolg, datei_fehlt, kein_bild, anderer_fehler, schriften_fehlen };
+
+// Das Ergebnis in Worten, für Meldungen und Testausgaben.
+QString bildladen_text(Bildladen ergebnis);
 
 class Bildfeld : public QWidget {
   public:

@@ -61,7 +61,9 @@ Schreibergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile) {
     if (QFileInfo(pfad).isDir())
         return {false, QStringLiteral("An dieser Stelle steht ein Ordner.")};
     QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Ungepuffert: sonst versuchte resize() zuerst, den gescheiterten Rest nachzuschreiben, und
+    // ließe den halben Satz stehen.
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         return {false, grund_aus(datei, QStringLiteral("Die Datei lässt sich nicht öffnen."))};
     const qint64 alte_länge = datei.size();
     const qint64 geschrieben = datei.write(zeile.data(), zeile.size());
@@ -71,6 +73,10 @@ Schreibergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile) {
         grund_aus(datei, QStringLiteral("Die Zeile ließ sich nicht ganz schreiben (ist die Platte "
                                         "voll?)."));
     // Ein halber Satz wäre beim nächsten Lesen eine kaputte Frage.
-    datei.resize(alte_länge);
+    if (!datei.resize(alte_länge))
+        return {false, grund +
+                           QStringLiteral(" Der angefangene Satz ließ sich nicht wieder "
+                                          "entfernen: ") +
+                           datei.errorString()};
     return {false, grund};
 }

@@ -39,31 +39,44 @@ Laufwerksliste::Laufwerksliste(QWidget* eltern) : QListWidget(eltern) {
 
 void Laufwerksliste::aktualisieren() {
     const QString bisher = laufwerk();
-    QList<QStorageInfo> datenträger;
+    // Die Wurzel steht immer zuerst und einmal da, auch wenn sie kein Einhängepunkt ist (im
+    // chroot oder Container): sonst bliebe die Liste leer und der Benutzer ohne Anfang.
+    struct Datenträger {
+        QString wurzel;
+        QString name;
+    };
+    const QString oberste = QStringLiteral("/");
+    QList<Datenträger> datenträger{{oberste, {}}};
+    QList<QStorageInfo> eingehängt;
     for (const QStorageInfo& d : QStorageInfo::mountedVolumes()) {
         // Auch einzelne Dateien lassen sich einhängen; als Laufwerk taugt nur ein Ordner.
         if (!d.isValid() || !d.isReady() || !QFileInfo(d.rootPath()).isDir())
             continue;
+        if (d.rootPath() == oberste) {
+            datenträger.first().name = d.displayName();
+            continue;
+        }
         const bool doppelt =
-            std::any_of(datenträger.cbegin(), datenträger.cend(),
+            std::any_of(eingehängt.cbegin(), eingehängt.cend(),
                         [&](const auto& x) { return x.rootPath() == d.rootPath(); });
         if (!doppelt)
-            datenträger.append(d);
+            eingehängt.append(d);
     }
-    std::sort(datenträger.begin(), datenträger.end(),
+    std::sort(eingehängt.begin(), eingehängt.end(),
               [](const auto& a, const auto& b) { return a.rootPath() < b.rootPath(); });
+    for (const QStorageInfo& d : eingehängt)
+        datenträger.append({d.rootPath(), d.displayName()});
 
     m_füllen = true;
     clear();
-    for (const QStorageInfo& d : datenträger) {
-        const QString name = d.displayName();
-        const QString text = name.isEmpty() || name == d.rootPath()
-                                 ? d.rootPath()
-                                 : QStringLiteral("%1 [%2]").arg(d.rootPath(), name);
+    for (const Datenträger& d : datenträger) {
+        const QString text = d.name.isEmpty() || d.name == d.wurzel
+                                 ? d.wurzel
+                                 : QStringLiteral("%1 [%2]").arg(d.wurzel, d.name);
         auto* eintrag =
             new QListWidgetItem(style()->standardIcon(QStyle::SP_DriveHDIcon), text, this);
-        eintrag->setData(pfadrolle, d.rootPath());
-        if (d.rootPath() == bisher)
+        eintrag->setData(pfadrolle, d.wurzel);
+        if (d.wurzel == bisher)
             setCurrentItem(eintrag);
     }
     m_füllen = false;

@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
 # Installiert, was auf einem frischen Debian 12 fehlt, und baut alles nach build/.
+#   scripts/einrichten.sh programme   nur, was die Programme zum Bauen und Laufen brauchen
+#   scripts/einrichten.sh tests       dazu die Werkzeuge der Tests (virtueller Bildschirm,
+#                                     Tonserver mit stummer Senke, Bildschirmfotos, Format)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+umfang="${1:-tests}"
 
-pakete=(g++ cmake make pkg-config git
-        qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
-        libgl-dev libwmf-dev libwmf-bin
-        xvfb xauth xdotool imagemagick sox
-        pulseaudio pulseaudio-utils clang-format)
+# Bauen und Laufen. libwmf findet ohne die URW-Schriften keine Schrift und zeichnet dann kein
+# einziges WMF-Bild; die Schriften sind nur "empfohlen" und kämen ohne Nennung nicht mit.
+programme=(g++ cmake make pkg-config
+           qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+           qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
+           libwmf-dev fonts-urw-base35)
+# Nur für die Tests. Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
+# mit anderem Tonserver (PipeWire) würde er diesen ersetzen.
+tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount)
+
+case "$umfang" in
+    programme) pakete=("${programme[@]}") ;;
+    tests) pakete=("${programme[@]}" "${tests[@]}") ;;
+    *) echo "Unbekannter Umfang: $umfang (programme oder tests)" >&2; exit 2 ;;
+esac
+
 fehlend=()
 for p in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")

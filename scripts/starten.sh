@@ -11,17 +11,32 @@ case "$programm" in
     *) echo "Unbekanntes Programm: $programm (quiz, Ratewerk oder Katalogix)" >&2; exit 2 ;;
 esac
 shift || true
-"$oben/scripts/einrichten.sh"
+"$oben/scripts/einrichten.sh" programme
 case "$programm" in
     quiz) programmdatei="$oben/build/quiz/quiz" ;;
     Ratewerk) programmdatei="$oben/build/ratewerk/Ratewerk" ;;
     Katalogix) programmdatei="$oben/build/katalogix/Katalogix" ;;
 esac
 # Ohne erreichbaren Bildschirm bräche Qt mit einer Fehlermeldung ab; besser ein Hinweis.
+# Geprüft wird, ob der X-Server unter DISPLAY eine Verbindung annimmt (mit perl, das jedes Debian
+# mitbringt, damit der Start kein Werkzeug der Tests braucht).
+x_server_antwortet() {
+    timeout 5 perl -MIO::Socket::UNIX -MIO::Socket::INET -e '
+        my ($rechner, $nummer) = $ARGV[0] =~ /^([^:]*):(\d+)(?:\.\d+)?$/ or exit 1;
+        my $s;
+        if ($rechner eq "" || $rechner eq "unix") {
+            $s = IO::Socket::UNIX->new(Peer => "\0/tmp/.X11-unix/X$nummer")
+              || IO::Socket::UNIX->new(Peer => "/tmp/.X11-unix/X$nummer");
+        } else {
+            $s = IO::Socket::INET->new(PeerAddr => $rechner, PeerPort => 6000 + $nummer,
+                                       Timeout => 3);
+        }
+        exit($s ? 0 : 1);' "$DISPLAY" 2>/dev/null
+}
 bildschirm=0
 if [ -n "${WAYLAND_DISPLAY:-}" ]; then
     bildschirm=1
-elif [ -n "${DISPLAY:-}" ] && timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1; then
+elif [ -n "${DISPLAY:-}" ] && x_server_antwortet; then
     bildschirm=1
 fi
 if [ "$bildschirm" -eq 0 ]; then

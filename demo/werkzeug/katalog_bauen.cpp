@@ -4,11 +4,11 @@
 // Jede Bild- und Klangdatei, die der Quelltext nennt, muss neben ZIEL liegen. Bei jedem Fehler
 // bleibt ZIEL unverändert und das Programm endet mit 1.
 #include "demo/werkzeug/katalogquelle.h"
+#include "platform/datei_ersetzen.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -66,11 +66,10 @@ int main(int argc, char** argv) {
     if (!katalog)
         return abbrechen(QStringLiteral("%1: %2").arg(quellname, meldung));
 
-    QSaveFile ziel(zielname);
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(*katalog) != katalog->size() ||
-        !ziel.commit())
+    const Schreibergebnis geschrieben = datei_ersetzen(zielname, *katalog);
+    if (!geschrieben)
         return abbrechen(QStringLiteral("%1: lässt sich nicht schreiben (%2).")
-                             .arg(zielname, ziel.errorString()));
+                             .arg(zielname, geschrieben.grund));
     std::printf("%s\n", QStringLiteral("%1: %2 Datensätze geschrieben.")
                             .arg(zielname)
                             .arg(quelle.einträge.size())

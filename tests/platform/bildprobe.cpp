@@ -78,5 +78,7 @@ int main(int argc, char** argv) {
     const long long mib = static_cast<long long>(größte_anforderung.load() >> 20);
 #endif
     std::printf("%d %d %d %lld\n", static_cast<int>(ergebnis), bild.width(), bild.height(), mib);
+    if (ergebnis != Bildladen::erfolg)
+        std::fprintf(stderr, "%s\n", qPrintable(bildladen_text(ergebnis)));
     return 0;
 }

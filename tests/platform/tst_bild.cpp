@@ -10,6 +10,13 @@
 
 Q_DECLARE_METATYPE(Bildladen)
 
+// Ein Fehlschlag nennt seinen Grund in Worten; fehlen libwmfs Schriften, steht das Paket da.
+namespace QTest {
+template <> char* toString(const Bildladen& ergebnis) {
+    return qstrdup(qPrintable(bildladen_text(ergebnis)));
+}
+} // namespace QTest
+
 namespace {
 // Links rot, rechts blau; dieselbe Aufteilung hat das eingecheckte GIF.
 QImage zweifarbig() {

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,18 +18,24 @@ struct Probe {
     long long größte_mib = -1;
     qint64 ms = 0;
     QString fehler;
+    QString meldung; // was die Probe auf stderr schrieb
 };
+
+// Der Schriftordner, den libwmf fest eingebaut durchsucht.
+const QString wmf_schriften = QStringLiteral("/usr/share/fonts/type1/urw-base35");
 
 // Ein gesundes Bild liest sich in Millisekunden; die Hänger brauchten Minuten.
 constexpr int frist_ms = 5000;
 
-Probe proben(const QString& datei) {
+// Liest datei mit bildprobe; mit vorlauf (etwa unshare ...) läuft die Probe darunter.
+Probe proben(const QString& datei, QStringList vorlauf = {}) {
     Probe probe;
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::SeparateChannels);
     QElapsedTimer uhr;
     uhr.start();
-    prozess.start(QStringLiteral(BILDPROBE), {datei});
+    vorlauf << QStringLiteral(BILDPROBE) << datei;
+    prozess.start(vorlauf.takeFirst(), vorlauf);
     if (!prozess.waitForStarted()) {
         probe.fehler = "bildprobe startet nicht";
         return probe;
@@ -41,9 +48,11 @@ Probe proben(const QString& datei) {
     }
     probe.ms = uhr.elapsed();
     if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {
-        probe.fehler = "abgestürzt: " + QString::fromLocal8Bit(prozess.readAllStandardError());
+        probe.fehler = QString("Status %1: ").arg(prozess.exitCode()) +
+                       QString::fromLocal8Bit(prozess.readAllStandardError());
         return probe;
     }
+    probe.meldung = QString::fromLocal8Bit(prozess.readAllStandardError());
     const QList<QByteArray> teile = prozess.readAllStandardOutput().simplified().split(' ');
     if (teile.size() != 4) {
         probe.fehler = "unerwartete Ausgabe";
@@ -78,6 +87,35 @@ class tst_bildproben : public QObject {
         QCOMPARE(probe.ergebnis, int(Bildladen::erfolg));
         QCOMPARE(QSize(probe.breite, probe.höhe), QSize(200, 100));
         QVERIFY(probe.größte_mib < 64);
+    }
+
+    // Ohne die Schriften von libwmf scheitert jedes Metafile; das Ergebnis sagt warum und nennt
+    // das Paket, statt das Bild für kaputt zu erklären. Ein leerer Ordner wird in einem eigenen
+    // Einhängebereich über die Schriften gelegt; der Rechner selbst bleibt unberührt.
+    void ohneSchriftenEigenerGrund() {
+        QVERIFY2(QFileInfo(wmf_schriften).isDir(),
+                 qPrintable(bildladen_text(Bildladen::schriften_fehlen)));
+        const QString skript =
+            QStringLiteral("mount -t tmpfs leer \"$1\" || exit 97; shift; exec \"$@\"");
+        QString warum;
+        // Ohne root geht es nur mit eigenem Benutzerbereich, als root (etwa im chroot) auch ohne.
+        const QList<QStringList> arten = {{QStringLiteral("unshare"), QStringLiteral("--mount"),
+                                           QStringLiteral("--map-root-user")},
+                                          {QStringLiteral("unshare"), QStringLiteral("--mount")}};
+        for (QStringList vorlauf : arten) {
+            vorlauf << QStringLiteral("sh") << QStringLiteral("-c") << skript
+                    << QStringLiteral("sh") << wmf_schriften;
+            const Probe probe = proben(m_ordner.filePath("muster.wmf"), vorlauf);
+            if (!probe.fertig) {
+                warum += probe.fehler.trimmed() + QStringLiteral("; ");
+                continue;
+            }
+            QCOMPARE(probe.ergebnis, int(Bildladen::schriften_fehlen));
+            QVERIFY2(probe.meldung.contains(QStringLiteral("fonts-urw-base35")),
+                     qPrintable(probe.meldung));
+            return;
+        }
+        QSKIP(qPrintable(QStringLiteral("Kein eigener Einhängebereich möglich: ") + warum));
     }
 
     void fundstuecke_data() {
@@ -119,6 +157,8 @@ class tst_bildproben : public QObject {
         QVERIFY2(probe.fertig, qPrintable(probe.fehler));
         QVERIFY2(probe.größte_mib < 256,
                  qPrintable(QString("größte Anforderung %1 MiB").arg(probe.größte_mib)));
+        if (probe.ergebnis == int(Bildladen::schriften_fehlen))
+            QFAIL(qPrintable(bildladen_text(Bildladen::schriften_fehlen)));
         QCOMPARE(probe.ergebnis, erwartet);
         if (erwartet == int(Bildladen::erfolg))
             QVERIFY(probe.breite > 0 && probe.breite <= 2048 && probe.höhe > 0 &&

@@ -28,6 +28,15 @@ void klicken(QListWidget& liste, int zeile, Qt::KeyboardModifiers tasten = {}) {
 }
 } // namespace
 
+// Das Laufwerk, zu dem pfad gehört: sein Einhängepunkt, oder die Wurzel, wenn die
+// Einhängetabelle ihn nicht kennt (chroot, Container).
+QString erwartete_wurzel(const QString& pfad) {
+    const QStorageInfo info(pfad);
+    if (info.isValid() && info.isReady() && QFileInfo(info.rootPath()).isDir())
+        return info.rootPath();
+    return QStringLiteral("/");
+}
+
 class tst_listen : public QObject {
     Q_OBJECT
 
@@ -220,19 +229,30 @@ class tst_listen : public QObject {
     void laufwerkeSindEingehaengteOrdner() {
         Laufwerksliste liste;
         QCOMPARE(liste.objectName(), QStringLiteral("laufwerksliste"));
+        // Die Wurzel kommt zuerst und genau einmal, was immer die Einhängetabelle enthält
+        // (im chroot ist "/" kein Einhängepunkt, dort bestünde die Liste sonst aus nichts).
         QVERIFY(liste.count() > 0);
+        QCOMPARE(liste.item(0)->data(Laufwerksliste::pfadrolle).toString(), QStringLiteral("/"));
+        QStringList wurzeln;
         for (int i = 0; i < liste.count(); ++i) {
             const QString wurzel = liste.item(i)->data(Laufwerksliste::pfadrolle).toString();
             QVERIFY2(QFileInfo(wurzel).isDir(), qPrintable(wurzel));
             QVERIFY(liste.item(i)->text().startsWith(wurzel));
+            QVERIFY2(!wurzeln.contains(wurzel), qPrintable(wurzel));
+            wurzeln << wurzel;
         }
         // Am Anfang ist das Laufwerk des Arbeitsordners gewählt.
-        QCOMPARE(liste.laufwerk(), QStorageInfo(QDir::currentPath()).rootPath());
+        QCOMPARE(liste.laufwerk(), erwartete_wurzel(QDir::currentPath()));
+        // Neu eingelesen bleibt es dabei, und die Wurzel steht weiter nur einmal vorn.
+        liste.aktualisieren();
+        QCOMPARE(liste.count(), wurzeln.size());
+        QCOMPARE(liste.item(0)->data(Laufwerksliste::pfadrolle).toString(), QStringLiteral("/"));
+        QCOMPARE(liste.laufwerk(), erwartete_wurzel(QDir::currentPath()));
     }
 
     void laufwerkNachPfad() {
         Laufwerksliste liste;
-        const QString wurzel = QStorageInfo(m_wurzel).rootPath();
+        const QString wurzel = erwartete_wurzel(m_wurzel);
         QVERIFY(liste.setze_laufwerk(pfad("Alpha/Tief")));
         QCOMPARE(liste.laufwerk(), wurzel);
         QCOMPARE(liste.laufwerk_von(pfad("datei.txt")), wurzel);
