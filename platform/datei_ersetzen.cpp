@@ -40,7 +40,7 @@ bool Dateiersetzung::schreiben(QByteArrayView daten) {
     return fehlerfrei();
 }
 
-Schreibergebnis Dateiersetzung::abschließen() {
+Dateiergebnis Dateiersetzung::abschließen() {
     m_fertig = true;
     if (fehlerfrei() && !m_datei.flush())
         scheitern(grund_aus(m_datei, QStringLiteral("Die Daten ließen sich nicht auf die Platte "
@@ -51,13 +51,13 @@ Schreibergebnis Dateiersetzung::abschließen() {
     return {fehlerfrei(), m_grund};
 }
 
-Schreibergebnis datei_ersetzen(const QString& pfad, QByteArrayView inhalt) {
+Dateiergebnis datei_ersetzen(const QString& pfad, QByteArrayView inhalt) {
     Dateiersetzung ersetzung(pfad);
     ersetzung.schreiben(inhalt);
     return ersetzung.abschließen();
 }
 
-Schreibergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile) {
+Dateiergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile) {
     if (QFileInfo(pfad).isDir())
         return {false, QStringLiteral("An dieser Stelle steht ein Ordner.")};
     QFile datei(pfad);

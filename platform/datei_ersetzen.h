@@ -11,7 +11,8 @@
 #include <QSaveFile>
 #include <QString>
 
-struct Schreibergebnis {
+// Eigener Name neben dem Schreibergebnis einer Katalogzeile (common/katalogzeile.h).
+struct Dateiergebnis {
     bool ok = false;
     QString grund; // deutsch, leer bei Erfolg
     explicit operator bool() const { return ok; }
@@ -30,7 +31,7 @@ class Dateiersetzung {
     // Nach dem ersten Fehler wird nichts mehr geschrieben; false zeigt ihn an.
     bool schreiben(QByteArrayView daten);
     bool fehlerfrei() const { return m_grund.isEmpty(); }
-    Schreibergebnis abschließen();
+    Dateiergebnis abschließen();
 
   private:
     void scheitern(const QString& grund);
@@ -39,8 +40,8 @@ class Dateiersetzung {
     bool m_fertig = false;
 };
 
-Schreibergebnis datei_ersetzen(const QString& pfad, QByteArrayView inhalt);
+Dateiergebnis datei_ersetzen(const QString& pfad, QByteArrayView inhalt);
 
 // Hängt zeile (mit ihrem Zeilenende) in einem Zug an; die Datei entsteht, wenn sie fehlt.
 // Scheitert das Schreiben, wird die Datei auf ihre alte Länge zurückgeschnitten.
-Schreibergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile);
+Dateiergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile);

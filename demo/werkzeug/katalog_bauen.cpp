@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     if (!katalog)
         return abbrechen(QStringLiteral("%1: %2").arg(quellname, meldung));
 
-    const Schreibergebnis geschrieben = datei_ersetzen(zielname, *katalog);
+    const Dateiergebnis geschrieben = datei_ersetzen(zielname, *katalog);
     if (!geschrieben)
         return abbrechen(QStringLiteral("%1: lässt sich nicht schreiben (%2).")
                              .arg(zielname, geschrieben.grund));

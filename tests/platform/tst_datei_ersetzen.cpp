@@ -96,7 +96,7 @@ class tst_datei_ersetzen : public QObject {
         const QString ziel = pfad(QString("ziel_%1.dat").arg(QTest::currentDataTag()));
         if (!alt.isEmpty())
             QVERIFY(schreiben(ziel, alt));
-        const Schreibergebnis ergebnis = datei_ersetzen(ziel, neu);
+        const Dateiergebnis ergebnis = datei_ersetzen(ziel, neu);
         QVERIFY2(ergebnis.ok, qPrintable(ergebnis.grund));
         QVERIFY(ergebnis.grund.isEmpty());
         QCOMPARE(lesen(ziel), neu);
@@ -113,10 +113,10 @@ class tst_datei_ersetzen : public QObject {
     void unmoeglichesZielMeldetGrund() {
         QFETCH(QString, name);
         QVERIFY(QDir(m_ordner->path()).mkpath("ordner/innen"));
-        const Schreibergebnis ersetzt = datei_ersetzen(pfad(name), "neu\r\n");
+        const Dateiergebnis ersetzt = datei_ersetzen(pfad(name), "neu\r\n");
         QVERIFY(!ersetzt.ok);
         QVERIFY(!ersetzt.grund.isEmpty());
-        const Schreibergebnis angehängt = zeile_anhängen(pfad(name), "neu\r\n");
+        const Dateiergebnis angehängt = zeile_anhängen(pfad(name), "neu\r\n");
         QVERIFY(!angehängt.ok);
         QVERIFY(!angehängt.grund.isEmpty());
         QVERIFY(QFileInfo(pfad("ordner/innen")).isDir());
@@ -146,13 +146,13 @@ class tst_datei_ersetzen : public QObject {
             const rlimit grenze{4096, 4096};
             if (setrlimit(RLIMIT_FSIZE, &grenze) != 0)
                 return QStringLiteral("setrlimit scheitert");
-            const Schreibergebnis ersetzt = datei_ersetzen(ziel, muster(länge, 'a'));
+            const Dateiergebnis ersetzt = datei_ersetzen(ziel, muster(länge, 'a'));
             if (ersetzt.ok)
                 return QStringLiteral("Ersetzen über die Grenze als gelungen gemeldet");
             if (ersetzt.grund.isEmpty())
                 return QStringLiteral("Ersetzen ohne Grund gescheitert");
             // Eine Zeile, die über die Grenze ginge, darf keinen halben Satz hinterlassen.
-            const Schreibergebnis angehängt = zeile_anhängen(ziel, muster(länge, 'z'));
+            const Dateiergebnis angehängt = zeile_anhängen(ziel, muster(länge, 'z'));
             if (angehängt.ok || angehängt.grund.isEmpty())
                 return QStringLiteral("Anhängen über die Grenze nicht als Fehler gemeldet");
             return QString();
@@ -192,12 +192,12 @@ class tst_datei_ersetzen : public QObject {
             }
             füller.close();
             QString fehler;
-            const Schreibergebnis ersetzt = datei_ersetzen(ziel, muster(länge, 'a'));
+            const Dateiergebnis ersetzt = datei_ersetzen(ziel, muster(länge, 'a'));
             fehler += erwarte(!ersetzt.ok, "Ersetzen auf voller Platte als gelungen gemeldet; ");
             fehler += erwarte(!ersetzt.grund.isEmpty(), "kein Grund genannt; ");
             fehler += erwarte(lesen(ziel) == alt, "alte Datei verändert; ");
             // Über die schon belegte Seite der alten Datei hinaus, sonst passte es noch hinein.
-            const Schreibergebnis angehängt = zeile_anhängen(ziel, muster(länge + 4096, 'z'));
+            const Dateiergebnis angehängt = zeile_anhängen(ziel, muster(länge + 4096, 'z'));
             fehler += erwarte(!angehängt.ok, "Anhängen auf voller Platte als gelungen gemeldet; ");
             fehler += erwarte(lesen(ziel) == alt, "Anhängen hinterließ einen halben Satz; ");
             const QStringList übrig = QDir(ort).entryList(QDir::Files);
