@@ -255,7 +255,7 @@ void inieditorform::speichern_als() {
         return;
     }
     ziel.schreiben(inhalt.bytes);
-    const Schreibergebnis ergebnis = ziel.abschließen();
+    const Dateiergebnis ergebnis = ziel.abschließen();
     if (!ergebnis)
         m_umgebung.dialoge.zeigen(QStringLiteral("Die Einstellungen wurden nicht gespeichert:\n") +
                                       ergebnis.grund +

@@ -101,7 +101,7 @@ Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringL
         if (!ziel.fehlerfrei())
             break;
     }
-    const Schreibergebnis ergebnis = ziel.abschließen();
+    const Dateiergebnis ergebnis = ziel.abschließen();
     if (!ergebnis)
         return {Ausgang::schreibfehler, kopiert, ergebnis.grund};
     return {Ausgang::fertig, kopiert, {}};
