@@ -2,6 +2,7 @@
 // Zeithinweis er gibt, ohne Fenster.
 #include "katalogix/inidatei.h"
 
+#include <QFile>
 #include <QTest>
 
 class tst_inidatei : public QObject {
@@ -73,6 +74,24 @@ class tst_inidatei : public QObject {
         QCOMPARE(zuweisungen.size(), 151);
         QCOMPARE(zuweisungen.at(149).wert, QStringLiteral("Zeile 149"));
         QCOMPARE(int(zuweisungen.last().schlüssel), int(IniSchlüssel::multi));
+    }
+
+    // Die Beschriftungen verweisen auf Quiz.txt neben quiz.ini: sie beschreibt jeden Schlüssel
+    // und ist geschrieben wie die anderen Dateien des Spiels.
+    void helpFileDescribesEveryKey() {
+        QFile datei(QStringLiteral(DEMO_ORDNER "/Quiz.txt"));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        for (int i = 0; i < ini_schlüsselanzahl; ++i) {
+            const QByteArray schlüssel = ini_schlüsseltext(IniSchlüssel(i)).toLatin1();
+            QVERIFY2(inhalt.contains("\r\n" + schlüssel) || inhalt.contains(" " + schlüssel),
+                     schlüssel.constData());
+        }
+        QCOMPARE(inhalt.count('\n'), inhalt.count("\r\n"));
+        QCOMPARE(inhalt.count('\r'), inhalt.count("\r\n"));
+        QVERIFY(inhalt.contains("\xDC"
+                                "ber")); // Windows-1252, nicht UTF-8
+        QVERIFY(!inhalt.contains("\xC3"));
     }
 };
 
