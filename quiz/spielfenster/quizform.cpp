@@ -1,8 +1,10 @@
 #include "quiz/spielfenster/quizform.h"
 
 #include "platform/pfade.h"
+#include "quiz/fenster/highscoreform.h"
 #include "quiz/spielfenster/textfeld.h"
 #include "quiz/spielfenster/zeichnungen.h"
+#include "quiz/twips.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -13,17 +15,6 @@
 #include <QScreen>
 
 namespace {
-// Maße im Entwurf sind Twips; 15 Twips sind ein logisches Pixel.
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-QRect twips(int links, int oben, int breite, int höhe) {
-    return QRect(px(links), px(oben), px(breite), px(höhe));
-}
-
-// Außenmaße des Entwurfs samt Titelleiste und Rahmen (etwa 435 Twips hoch, 90 breit).
-constexpr int rahmen_höhe = 435;
-constexpr int rahmen_breite = 90;
 constexpr int entwurfsbreite = 9495;
 constexpr int starthöhe = 5610;
 
@@ -32,22 +23,12 @@ const QColor antwortgrund(0x40, 0x40, 0x40);
 const QColor fragegelb(0xFF, 0xFF, 0xA0);
 const QColor fragegrund(0x50, 0x50, 0x50);
 
-QFont fett(double punkte) {
-    QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPointSizeF(punkte);
-    schrift.setBold(true);
-    return schrift;
-}
-
-template <typename T> T* benannt(T* element, const QString& name) {
-    element->setObjectName(name);
-    return element;
-}
 } // namespace
 
 quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* eltern)
     : QWidget(eltern), m_umgebung(umgebung),
-      m_zufall(samen ? *samen : std::random_device{}() ^ (quint64(std::random_device{}()) << 32)) {
+      m_zufall(samen ? *samen : std::random_device{}() ^ (quint64(std::random_device{}()) << 32)),
+      m_highscore(umgebung.einstellungen) {
     setObjectName(QStringLiteral("quizform"));
     setWindowTitle(QStringLiteral("Quiz"));
     // Fester Rahmen, nur das Schließfeld in der Titelleiste.
@@ -64,6 +45,9 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
     Timer1->setze_intervall(0);
     Timer1->setze_aktiv(true);
     Timer1->beim_tick = [this] { zeitgeber_tick(); };
+    m_fokus_zurück = m_umgebung.uhr.neuer_zeitgeber();
+    m_fokus_zurück->setze_intervall(0);
+    m_fokus_zurück->beim_tick = [this] { fokus_zurückholen(); };
 
     m_stand.fragen.resize(höchste_fragenzahl);
     steuerelemente_anlegen();
@@ -127,6 +111,8 @@ void quizform::steuerelemente_anlegen() {
     endeknopf = knopf(QStringLiteral("endeknopf"), QStringLiteral("Ende"), 1560);
     connect(pauseknopf, &QPushButton::clicked, this, [this] { start_geklickt(); });
     connect(endeknopf, &QPushButton::clicked, this, [this] { endefrage(); });
+    connect(überknopf, &QPushButton::clicked, this, [this] { überknopf_geklickt(); });
+    überknopf->installEventFilter(this);
 
     Score = benannt(new Textfeld(this), QStringLiteral("Score"));
     Score->setGeometry(twips(7200, 1440, 975, 495));
@@ -134,7 +120,7 @@ void quizform::steuerelemente_anlegen() {
     Score->setze_farben(Qt::black, Qt::white);
     Score->setze_text(QStringLiteral("0\r\n"));
     Score->setCursor(Qt::WhatsThisCursor);
-    Score->beim_klick = [this] { fokus_zum_fenster(); };
+    Score->beim_klick = [this] { score_geklickt(); };
 
     auto beschriftung = [this](const QString& name, const QString& text, int links) {
         auto* l = benannt(new QLabel(text, this), name);
@@ -183,6 +169,7 @@ void quizform::steuerelemente_anlegen() {
     übertext->setFont(fett(24));
     übertext->setze_farben(QColor(0x00, 0x00, 0x80), QColor(0xC0, 0xFF, 0xFF));
     übertext->hide();
+    übertext->beim_klick = [this] { über_schließen(); };
 
     const QString tasten[4] = {QStringLiteral("Q"), QStringLiteral("P"), QStringLiteral("C"),
                                QStringLiteral("M")};
@@ -207,6 +194,7 @@ void quizform::steuerelemente_anlegen() {
 
 void quizform::starten(const QString& argument) {
     m_stand.ini_datei = argument;
+    readhiscore();
     m_stand.startverzeichnis = QDir::currentPath();
     inidatei_laden();
     fragen_zählen();

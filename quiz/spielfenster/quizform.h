@@ -3,6 +3,7 @@
 #include "common/frageeintrag.h"
 #include "platform/bild.h"
 #include "platform/umgebung.h"
+#include "quiz/regeln/highscore.h"
 #include "quiz/spielfenster/ziehung.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 #include <random>
 #include <vector>
 
+class Highscoreform;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -36,6 +38,7 @@ struct Spielstand {
     double score_schalter = 0;
     double multi_schalter = 0;
     std::array<QString, 6> info;
+    QString info_text; // der Text der Über-Tafel
     QString erkannte_zeilen;
 
     int fragenanzahl = 0;            // gehaltene Fragen; nach ihnen richten sich Zähler und Ende
@@ -70,6 +73,7 @@ class quizform : public QWidget {
     void starten(const QString& argument);
 
     const Spielstand& stand() const { return m_stand; }
+    const Highscoreeintrag& highscore() const { return m_highscore; }
 
     // Die Prozeduren des Spiels.
     void inidatei_laden();
@@ -95,9 +99,13 @@ class quizform : public QWidget {
     void das_wahr_wohl_nix();
     void endefrage();
     void wav_abspielen(const QString& pfad);
+    void readhiscore();
+    void savehiscore();
+    void debug_mode();
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
     void steuerelemente_anlegen();
@@ -111,6 +119,17 @@ class quizform : public QWidget {
     static std::optional<QByteArray> datei_lesen(const QString& pfad);
     QString pfad_im_start(const QString& name) const;
     void fokus_zum_fenster();
+    void fokus_zurückholen();
+    void score_geklickt();
+    void nach_highscorefenster(bool antwortzeit_fortsetzen);
+    void überknopf_geklickt();
+    void über_schließen();
+    void überknopf_taste(int code);
+    void playknopf_nach_frage();
+    // Die Antwortzeit läuft nur in einem laufenden Spiel: gestartet, nicht vorbei, in keiner
+    // Pause und ohne offene Tafel, Highscore oder Diagnose.
+    bool antwortzeit_darf_laufen() const;
+    void antwortzeit_fortsetzen();
 
     Umgebung& m_umgebung;
     Spielstand m_stand;
@@ -118,6 +137,10 @@ class quizform : public QWidget {
     Ziehung m_ziehung;          // die noch nicht gezogenen Plätze
     int m_eingabe_gesperrt = 0; // > 0 während einer Pause nach Antwort oder Zeitablauf
     std::unique_ptr<Zeitgeber> Timer1;
+    std::unique_ptr<Zeitgeber> m_fokus_zurück; // holt den Fokus eine Sekunde nach dem Verlust
+    Highscoreeintrag m_highscore;
+    std::unique_ptr<Highscoreform> m_highscoreform;
+    bool m_diagnose_offen = false;
 
     Bildfeld* Bild = nullptr;
     Textfeld* frage = nullptr;

@@ -52,6 +52,7 @@ void quizform::start_geklickt() {
     überknopf->show();
     m_stand.spiel_gestartet = true;
     m_stand.mehrspielermodus = Score->text().toUpper() == QLatin1String("MULTI");
+    Timer1->setze_aktiv(true);
     Timer1->setze_intervall(zeitgeber_ms(m_stand.timer_intervall));
     pauseknopf->hide();
     überknopf->setFocus();
@@ -127,6 +128,13 @@ void quizform::fragen_mischen() {
 
     Timer1->setze_intervall(zeitgeber_ms(m_stand.timer_intervall));
     fragen_sichtbar();
+    if (!übertext->isHidden()) {
+        // Mit einer Taste beantwortet, während die Über-Tafel offen ist: sie bleibt vorn.
+        for (Textfeld* feld : k)
+            feld->hide();
+        frage->hide();
+        playknopf->hide();
+    }
     if (m_stand.mehrspielermodus) {
         m_umgebung.uhr.warten(0.25);
         m_stand.tasten_frei = true;
@@ -154,6 +162,9 @@ void quizform::zeitgeber_tick() {
         Sperre sperre(m_eingabe_gesperrt);
         kurze_pause_anwendergesteuert();
     }
+    // Wurde die Antwortzeit in der Pause angehalten (Tafel, Diagnose), bekommt die nächste
+    // Frage sie trotzdem.
+    antwortzeit_fortsetzen();
     fragen_mischen();
 }
 
@@ -213,7 +224,7 @@ void quizform::richtige_antwort() {
     }
     ++m_stand.punkte;
     punkte_auswerten();
-    Timer1->setze_aktiv(true);
+    antwortzeit_fortsetzen();
 }
 
 void quizform::falsche_antwort() {
@@ -233,7 +244,7 @@ void quizform::falsche_antwort() {
             feld->setze_farben(antwortgrün, antwortgrund);
     }
     punkte_auswerten();
-    Timer1->setze_aktiv(true);
+    antwortzeit_fortsetzen();
 }
 
 void quizform::punkte_auswerten() {
@@ -252,6 +263,8 @@ void quizform::alle_fragen_beantwortet() {
 }
 
 void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {
+    if (!m_stand.mehrspielermodus && m_highscore.verdient(m_stand.score_schalter, m_stand.punkte))
+        savehiscore();
     playknopf->hide();
     const auto inhalt = datei_lesen(pfad_im_start(QStringLiteral("daten\\") + m_stand.endedatei));
     fragen_sichtbar();
@@ -300,10 +313,14 @@ void quizform::endefrage() {
     const Antwort antwort =
         m_umgebung.dialoge.zeigen(endeknopf->text() + QStringLiteral(" ?"), endeknopf->text(),
                                   Symbol::frage, Knöpfe::ja_nein, true);
-    if (antwort == Antwort::ja)
+    if (antwort == Antwort::ja) {
+        if (!m_stand.mehrspielermodus &&
+            m_highscore.verdient(m_stand.score_schalter, m_stand.punkte))
+            savehiscore();
         ende_des_programms();
+    }
     showNormal();
-    Timer1->setze_aktiv(true);
+    antwortzeit_fortsetzen();
 }
 
 void quizform::playknopf_geklickt() {

@@ -1,19 +1,9 @@
 // Das Spielfenster als Ganzes: eine Partie vom Start bis zum Ende, mit vorgegebenen
 // Meldungsantworten und einer Uhr, die der Test vorstellt.
-#include "attrappen.h"
 #include "platform/bild.h"
-#include "quiz/spielfenster/quizform.h"
-#include "spielordner.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <memory>
+#include "spielfenstertest.h"
 
 namespace {
-const QByteArray standard_ini = "Titel=Testquiz\r\nDatei=fragen.dat\r\nEnde=ende.dat\r\n";
-
 QByteArray ende_katalog() {
     Testfrage teilweise{"Gut gemacht", "Z1", "Z2", "Z3", "Z4", "", "ende1.png", "ende1.wav"};
     Testfrage perfekt{"Perfekt gespielt", "P1", "P2", "P3", "P4", "", "ende2.png", ""};
@@ -21,75 +11,14 @@ QByteArray ende_katalog() {
 }
 } // namespace
 
-class tst_quizform : public QObject {
+class tst_quizform : public Spielfenstertest {
     Q_OBJECT
-
-    std::unique_ptr<Spielordner> ordner;
-    std::unique_ptr<TestUmgebung> umgebung;
-    std::unique_ptr<quizform> fenster;
-    QList<Testfrage> fragen;
-
-    // Legt Konfiguration und Katalog an und startet das Fenster; false, wenn es dabei endete.
-    bool starten(const QByteArray& ini, const QList<Testfrage>& katalogfragen,
-                 const QString& argument = {}, quint64 samen = 7) {
-        fragen = katalogfragen;
-        ordner->schreiben(QStringLiteral("quiz.ini"), ini);
-        ordner->schreiben(QStringLiteral("daten/fragen.dat"), katalog(fragen));
-        fenster = std::make_unique<quizform>(umgebung->umgebung, samen);
-        return !endet([&] { fenster->starten(argument); });
-    }
-
-    template <typename T = QWidget> T* element(const QString& name) const {
-        T* w = fenster->findChild<T*>(name);
-        if (!w)
-            qFatal("Steuerelement %s fehlt", qPrintable(name));
-        return w;
-    }
-    QString text(const QString& name) const { return element<QLabel>(name)->text(); }
-    void klicken(const QString& name) const {
-        QWidget* w = element(name);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
-    // Die richtige Nummer der Frage, die gerade auf dem Schirm steht.
-    int richtige_nummer() const {
-        const QString frage = text(QStringLiteral("frage"));
-        for (const Testfrage& t : fragen)
-            if (QString::fromLatin1(t.text) == frage)
-                return t.richtig.toInt();
-        qFatal("Frage %s nicht im Katalog", qPrintable(frage));
-    }
-    int falsche_nummer() const { return richtige_nummer() % 4 + 1; }
-    void antworten(int nummer) const { klicken(QStringLiteral("k%1").arg(nummer)); }
-    QColor schriftfarbe(int nummer) const {
-        return element<QLabel>(QStringLiteral("k%1").arg(nummer))
-            ->palette()
-            .color(QPalette::WindowText);
-    }
-    int leuchtende_fragezeichen() const {
-        int n = 0;
-        for (int i = 1; i <= 5; ++i)
-            n += element(QStringLiteral("Image%1").arg(i))->isVisible() ? 1 : 0;
-        return n;
-    }
 
   private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("quiz")); }
 
-    void init() {
-        fenster.reset();
-        umgebung.reset();
-        ordner.reset();
-        ordner = std::make_unique<Spielordner>();
-        umgebung = std::make_unique<TestUmgebung>();
-    }
-
-    void cleanup() {
-        fenster.reset();
-        umgebung.reset();
-        ordner.reset();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName() + QStringLiteral(" blieb offen")));
-    }
+    void init() { vorbereiten(); }
+    void cleanup() { aufräumen(); }
 
     void startShowsConfiguredTextsAndWaits() {
         QVERIFY(starten(standard_ini + "Starttext=Los geht's\r\nFrage1=A\r\nFrage4=D\r\n"

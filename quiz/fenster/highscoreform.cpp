@@ -1,0 +1,103 @@
+#include "quiz/fenster/highscoreform.h"
+
+#include "platform/dialoge.h"
+#include "quiz/twips.h"
+
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+namespace {
+constexpr int breite = 4230;
+// Die Höhe trägt die Knöpfe ganz; der Rahmen eines Werkzeugfensters ist niedriger als 435.
+constexpr int innenhöhe = 2985;
+} // namespace
+
+Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
+    setObjectName(QStringLiteral("Highscoreform"));
+    setWindowTitle(QStringLiteral("Highscore"));
+    // Werkzeugfenster: nur das Schließfeld, nicht in der Taskleiste.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFixedSize(px(breite - rahmen_breite), px(innenhöhe));
+
+    for (const auto& [name, ort] : {std::pair{"Shape1", twips(180, 180, 3855, 1575)},
+                                    std::pair{"Shape2", twips(180, 1980, 3855, 975)}}) {
+        auto* r = benannt(new QFrame(this), QLatin1String(name));
+        r->setFrameShape(QFrame::Box);
+        r->setStyleSheet(
+            QStringLiteral("QFrame { border: 1px solid #707070; background: transparent; }"));
+        r->setGeometry(ort);
+    }
+
+    Text1 = benannt(new QPlainTextEdit(this), QStringLiteral("Text1"));
+    Text1->setGeometry(twips(240, 240, 3735, 1455));
+    Text1->setReadOnly(true);
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFont(fett(9.75));
+    Text1->document()->setDocumentMargin(2); // sechs Zeilen passen ohne Rollbalken
+    QPalette tp = Text1->palette();
+    tp.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
+    tp.setColor(QPalette::Text, QColor(0xC0, 0xFF, 0xC0));
+    Text1->setPalette(tp);
+
+    hiOKknopf = benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("hiOKknopf"));
+    hiOKknopf->setGeometry(twips(240, 2040, 3735, 405));
+    hiOKknopf->setFont(fett(13.5));
+    hiOKknopf->setDefault(true);
+    Hideleteknopf = benannt(new QPushButton(QStringLiteral("Highscore löschen"), this),
+                            QStringLiteral("Hideleteknopf"));
+    Hideleteknopf->setGeometry(twips(240, 2520, 3735, 375));
+    Hideleteknopf->setFont(fett(9.75));
+    Hideleteknopf->setAutoDefault(false);
+
+    connect(hiOKknopf, &QPushButton::clicked, this, [this] { schließen_und(nach_ok); });
+    connect(Hideleteknopf, &QPushButton::clicked, this, [this] { löschen_geklickt(); });
+}
+
+void Highscoreform::zeigen(const QString& text, const QWidget* besitzer) {
+    QString zeilen = text;
+    zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (zeilen.endsWith(QLatin1Char('\n')))
+        zeilen.chop(1); // der letzte Zeilenumbruch gäbe nur eine leere Zeile
+    Text1->setPlainText(zeilen);
+    show();
+    // Erst sichtbar kennt das Fenster seinen Rahmen; mittig heißt: Rahmen über Rahmen.
+    if (besitzer) {
+        QRect ort = frameGeometry();
+        ort.moveCenter(besitzer->frameGeometry().center());
+        move(ort.topLeft());
+    }
+    raise();
+    activateWindow();
+    hiOKknopf->setFocus();
+}
+
+QString Highscoreform::text() const {
+    return Text1->toPlainText();
+}
+
+void Highscoreform::löschen_geklickt() {
+    const Antwort antwort =
+        m_dialoge.zeigen(QStringLiteral("Soll die Highscore gelöscht werden ?"),
+                         QStringLiteral("Highscore löschen ?!"), Symbol::frage, Knöpfe::ja_nein);
+    if (antwort == Antwort::ja && beim_löschen)
+        beim_löschen();
+    schließen_und(nach_ok);
+}
+
+void Highscoreform::schließen_und(const std::function<void()>& danach) {
+    hide();
+    if (danach)
+        danach();
+}
+
+void Highscoreform::reject() {
+    schließen_und(nach_schließen);
+}

@@ -1,0 +1,58 @@
+#include "quiz/regeln/highscore.h"
+
+#include "common/zahl.h"
+
+#include <QLocale>
+#include <cmath>
+
+const QString Highscoreeintrag::anwendung = QStringLiteral("Holunderhof");
+const QString Highscoreeintrag::abschnitt = QStringLiteral("Quiz");
+const QStringList Highscoreeintrag::schlüssel{
+    QStringLiteral("Punkte"),       QStringLiteral("Name"),  QStringLiteral("Fragen"),
+    QStringLiteral("Fragenanzahl"), QStringLiteral("Datum"), QStringLiteral("Zeit")};
+
+void Highscoreeintrag::lesen() {
+    m_text.clear();
+    auto paare = m_speicher.alle(anwendung, abschnitt);
+    // Der Speicher ordnet die Schlüssel nach eigenem Gutdünken; gezeigt wird in der
+    // Reihenfolge des Schreibens, Fremdes (von Hand Ergänztes) danach.
+    QList<QPair<QString, QString>> geordnet;
+    for (const QString& s : schlüssel)
+        for (qsizetype i = 0; i < paare.size(); ++i)
+            if (paare[i].first.compare(s, Qt::CaseInsensitive) == 0) {
+                geordnet.append(paare.takeAt(i));
+                break;
+            }
+    geordnet.append(paare);
+    QString punkte_text;
+    for (const auto& [s, wert] : geordnet) {
+        m_text += s + QStringLiteral(" = ") + wert + QStringLiteral("\r\n");
+        if (s.compare(schlüssel.first(), Qt::CaseInsensitive) == 0)
+            punkte_text = wert;
+    }
+    // Von Hand zu Text gemachte Punkte zählen 0; was nicht in 16 Bit passt, lässt die
+    // bisherige Messlatte stehen.
+    const double zahl = std::nearbyint(zahl_lesen(punkte_text.toLatin1()));
+    if (zahl >= -32768 && zahl <= 32767)
+        m_punkte = qint16(zahl);
+}
+
+bool Highscoreeintrag::verdient(double score_schalter, qint32 punkte) const {
+    return score_schalter == 1 && punkte > 0 && punkte >= m_punkte;
+}
+
+void Highscoreeintrag::speichern(const Highscoreergebnis& e) {
+    const QLocale system = QLocale::system();
+    const QString werte[] = {QString::number(e.punkte),
+                             e.name,
+                             e.fragen,
+                             QString::number(e.fragenanzahl),
+                             system.toString(e.zeitpunkt.date(), QLocale::ShortFormat),
+                             system.toString(e.zeitpunkt.time(), QLocale::ShortFormat)};
+    for (qsizetype i = 0; i < schlüssel.size(); ++i)
+        m_speicher.speichern(anwendung, abschnitt, schlüssel[i], werte[i]);
+}
+
+void Highscoreeintrag::löschen() {
+    m_speicher.abschnitt_löschen(anwendung, abschnitt);
+}

@@ -1,0 +1,177 @@
+// Tastatur, Über-Tafel, Diagnose und Highscore: was der Spieler neben dem Antworten bedient.
+#include "platform/tasten.h"
+#include "quiz/fenster/highscoreform.h"
+#include "quiz/spielfenster/quizform.h"
+#include "quiz/spielfenster/textfeld.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace {
+// Die Tafel zeigt immer alle sechs Zeilen: ist der Text für die Schrift des Entwurfs zu lang,
+// wird sie kleiner, bis alles hineinpasst.
+void schrift_einpassen(Textfeld* feld, double größte) {
+    QFont schrift = feld->font();
+    for (double punkte = größte; punkte > 6; punkte -= 1) {
+        schrift.setPointSizeF(punkte);
+        const QRect nötig = QFontMetrics(schrift).boundingRect(
+            feld->contentsRect(), Qt::AlignHCenter | Qt::TextWordWrap, feld->text());
+        if (nötig.width() <= feld->contentsRect().width() &&
+            nötig.height() <= feld->contentsRect().height())
+            break;
+    }
+    feld->setFont(schrift);
+}
+} // namespace
+
+bool quizform::antwortzeit_darf_laufen() const {
+    const bool highscore_offen = m_highscoreform && m_highscoreform->isVisible();
+    return m_stand.spiel_gestartet && !m_stand.spiel_aus && m_eingabe_gesperrt == 0 &&
+           übertext->isHidden() && !highscore_offen && !m_diagnose_offen;
+}
+
+void quizform::antwortzeit_fortsetzen() {
+    // Vor dem Start und auf dem Schlussbild bleibt sie aus: sonst liefe eine Frage ab, die
+    // niemand begonnen hat, oder ein beendetes Spiel würde ein zweites Mal bewertet.
+    Timer1->setze_aktiv(antwortzeit_darf_laufen());
+}
+
+// --- Highscore -------------------------------------------------------------------------
+
+void quizform::readhiscore() {
+    m_highscore.lesen();
+}
+
+void quizform::savehiscore() {
+    const QString name = m_umgebung.dialoge.eingabe(
+        {QStringLiteral("Gratuliere !\nBitte geben Sie Ihren Namen für die Highscore ein."),
+         QStringLiteral("Highscore"), QString()});
+    m_highscore.speichern({m_stand.punkte, name, m_stand.katalogdatei, m_stand.fragenanzahl,
+                           QDateTime::currentDateTime()});
+}
+
+void quizform::score_geklickt() {
+    if (m_stand.score_schalter != 1) {
+        fokus_zum_fenster();
+        return;
+    }
+    readhiscore();
+    Timer1->setze_aktiv(false);
+    if (!m_highscoreform) {
+        m_highscoreform = std::make_unique<Highscoreform>(m_umgebung.dialoge);
+        m_highscoreform->nach_ok = [this] { nach_highscorefenster(true); };
+        m_highscoreform->beim_löschen = [this] { m_highscore.löschen(); };
+        m_highscoreform->nach_schließen = [this] { nach_highscorefenster(false); };
+    }
+    m_highscoreform->zeigen(m_highscore.text(), this);
+    hide();
+}
+
+void quizform::nach_highscorefenster(bool antwortzeit) {
+    show();
+    fokus_zum_fenster();
+    // Das Schließfeld lässt die Antwortzeit ruhen, bis der nächste Schritt sie startet.
+    if (antwortzeit)
+        antwortzeit_fortsetzen();
+}
+
+// --- Über-Tafel ----------------------------------------------------------------------------
+
+void quizform::playknopf_nach_frage() {
+    const bool mit_knopf =
+        m_stand.fragen[size_t(m_stand.aktuelle_frage)].eintrag.playknopf_anzeigen == "OK";
+    playknopf->setVisible(mit_knopf && m_stand.spiel_gestartet && !m_stand.spiel_aus);
+}
+
+void quizform::überknopf_geklickt() {
+    QString text;
+    for (const QString& zeile : m_stand.info)
+        text += zeile + QStringLiteral("\r\n");
+    m_stand.info_text = text + QStringLiteral("\r\n");
+    übertext->setze_text(m_stand.info_text);
+    schrift_einpassen(übertext, 24);
+    Timer1->setze_aktiv(false);
+    playknopf->hide();
+    if (!übertext->isHidden()) {
+        über_schließen();
+        return;
+    }
+    übertext->show();
+    for (Textfeld* feld : k)
+        feld->hide();
+    frage->hide();
+}
+
+void quizform::über_schließen() {
+    übertext->hide();
+    for (Textfeld* feld : k)
+        feld->show();
+    frage->show();
+    playknopf_nach_frage();
+    antwortzeit_fortsetzen();
+}
+
+// --- Diagnose ------------------------------------------------------------------------------
+
+void quizform::debug_mode() {
+    Timer1->setze_aktiv(false);
+    m_diagnose_offen = true;
+    hide();
+    QString zeilen = m_stand.erkannte_zeilen;
+    zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_umgebung.dialoge.zeigen(zeilen, QStringLiteral("Holunderhof – erkannte Zeilen"),
+                              Symbol::warnung, Knöpfe::ok, true);
+    m_diagnose_offen = false;
+    show();
+    fokus_zum_fenster();
+    antwortzeit_fortsetzen();
+}
+
+// --- Tasten und Fokus ----------------------------------------------------------------------
+
+void quizform::überknopf_taste(int code) {
+    int zeile = 0;
+    if (code >= taste::f1 && code < taste::f1 + 4)
+        zeile = code - taste::f1 + 1;
+    else if (code == taste::f12) {
+        debug_mode();
+        return;
+    } else if (code >= taste::ziffer_0 + 1 && code <= taste::ziffer_0 + 4)
+        zeile = code - taste::ziffer_0;
+    else if (code >= taste::ziffernblock_0 + 1 && code <= taste::ziffernblock_0 + 4)
+        zeile = code - taste::ziffernblock_0;
+    else if (code == taste::escape) {
+        endefrage();
+        return;
+    }
+    if (zeile == 0)
+        return;
+    // Eine Taste antwortet wie ein Klick auf das Feld in ihrer Zeile: dieselbe Sperre,
+    // dieselbe Bewertung.
+    const int feld = m_stand.feld_in_zeile[size_t(zeile - 1)];
+    if (feld >= 1 && feld <= 4)
+        antwortfeld_geklickt(feld);
+}
+
+void quizform::fokus_zurückholen() {
+    m_fokus_zurück->setze_intervall(0);
+    // Nur ins sichtbare Fenster: solange Highscore, Diagnose oder Aufstellung offen sind,
+    // gehört der Fokus dorthin.
+    if (isVisible() && !isMinimized() && überknopf->isVisible() && !überknopf->hasFocus())
+        überknopf->setFocus();
+}
+
+bool quizform::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == überknopf) {
+        if (ereignis->type() == QEvent::KeyPress) {
+            // Erst die Spieltasten; Leer- und Eingabetaste drücken danach den Knopf wie sonst.
+            überknopf_taste(virtueller_tastencode(*static_cast<QKeyEvent*>(ereignis)));
+        } else if (ereignis->type() == QEvent::FocusOut) {
+            m_fokus_zurück->setze_intervall(1000);
+        }
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Maße und Schriften der Fenster des Spielers. Entwurfsmaße sind Twips; 15 Twips sind ein
+// logisches Pixel, den Rest erledigt die Skalierung von Qt.
+#include <QFont>
+#include <QRect>
+
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+
+inline QRect twips(int links, int oben, int breite, int höhe) {
+    return QRect(px(links), px(oben), px(breite), px(höhe));
+}
+
+// Außenmaße im Entwurf zählen Titelleiste und Rahmen mit (etwa 435 Twips hoch, 90 breit).
+constexpr int rahmen_höhe = 435;
+constexpr int rahmen_breite = 90;
+
+inline QFont fett(double punkte) {
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(punkte);
+    schrift.setBold(true);
+    return schrift;
+}
+
+template <typename T> T* benannt(T* element, const QString& name) {
+    element->setObjectName(name);
+    return element;
+}
