@@ -167,6 +167,7 @@ void KATALOGIXform::zusammenführen() {
                               QStringLiteral("Hinweis"), Symbol::information);
     m_auswahl.leeren();
     List1->clear();
+    File1->aktualisieren(); // liegt die Ausgabe im gezeigten Ordner, steht sie gleich zur Wahl
     Text1[0]->clear();
     Text1[1]->clear();
 }

@@ -173,6 +173,7 @@ class tst_katalogixform : public QObject {
         QVERIFY(gewählt().isEmpty());
         QCOMPARE(summen(), QStringList({QString(), QString()}));
         QCOMPARE(text("Text3"), ausgabe);
+        QVERIFY(element<Dateiliste>("File1")->dateien().contains(QStringLiteral("alle.dat")));
     }
 
     void sevenQuestionsFromThreeAndFour() {
