@@ -209,6 +209,20 @@ class tst_inieditorform : public QObject {
         QCOMPARE(element<QLabel>("Label8")->text(), hinweis);
     }
 
+    // Mehr als 101 Zeilen: das Öffnen endet, jede Zeile gilt wie beim Spieler, und das Fenster
+    // bleibt bedienbar.
+    void longFileIsReadToItsEnd() {
+        QByteArray datei;
+        for (int i = 0; i < 300; ++i)
+            datei += "Titel=Fassung " + QByteArray::number(i) + "\r\n";
+        datei += "Pause=4\r\n";
+        öffnen(datei);
+        QCOMPARE(text("Text3"), QStringLiteral("Fassung 299"));
+        QCOMPARE(text("Text16"), QStringLiteral("4"));
+        QCOMPARE(speichern(), mit_zeile(mit_zeile(vorgabedatei, "Pause=1", "Pause=4"),
+                                        "Titel=QUIZ \xA9 Holunderhof", "Titel=Fassung 299"));
+    }
+
     void fileThatCannotBeReadLeavesTheBoxes() {
         element<QLineEdit>("Text3")->setText(QStringLiteral("Getippt"));
         QVERIFY(QDir(m_ordner->path()).mkdir("ordner"));
