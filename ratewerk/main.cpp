@@ -9,6 +9,6 @@ int main(int argc, char** argv) {
     EchteUmgebung umgebung;
     ratewerkform fenster(umgebung.umgebung);
     umgebung.dialoge.setze_elternfenster(&fenster);
-    fenster.show();
+    fenster.starten();
     return anwendung.exec();
 }

@@ -1,0 +1,113 @@
+#include "ratewerk/neueingabe.h"
+
+#include "common/zahl.h"
+#include "platform/ansi.h"
+#include "platform/datei_ersetzen.h"
+#include "platform/pfade.h"
+#include "ratewerk/katalogtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// Zeichen, die unter Windows in keinem Dateinamen stehen dürfen.
+bool verbotenes_zeichen(QChar z) {
+    return z.unicode() < 32 || QStringLiteral("<>:\"|?*").contains(z);
+}
+
+// Warum der Name nicht als Katalogname taugt, oder leer.
+QString namensfehler(const QString& name) {
+    const QString hinweis =
+        QStringLiteral("\n\nNeue Fragen werden im Ordner DATEN gespeichert; geben Sie beim Start "
+                       "nur einen Dateinamen ein, zB. QUIZ.DAT.");
+    if (name.isEmpty())
+        return QStringLiteral("Es ist kein Dateiname für den Fragenkatalog angegeben.") + hinweis;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("Der Dateiname „%1“ enthält einen Ordner.").arg(name) + hinweis;
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("„%1“ ist kein Dateiname.").arg(name) + hinweis;
+    for (QChar z : name)
+        if (verbotenes_zeichen(z))
+            return QStringLiteral("Der Dateiname „%1“ enthält ein Zeichen, das kein Dateiname "
+                                  "tragen kann (< > : \" | ? * oder ein Steuerzeichen).")
+                       .arg(name) +
+                   hinweis;
+    // Das Spiel findet seinen Katalog über eine Zeile seiner Konfiguration in Windows-1252.
+    if (erstes_fremdes_zeichen(name) >= 0)
+        return QStringLiteral("Der Dateiname „%1“ enthält ein Zeichen, das die Konfiguration "
+                              "des Spiels (Windows-1252) nicht schreiben kann.")
+                   .arg(name) +
+               hinweis;
+    return {};
+}
+} // namespace
+
+Katalogziel katalog_bereitstellen(const QString& startverzeichnis, const QString& dateiname) {
+    Katalogziel ziel;
+    ziel.fehler = namensfehler(dateiname);
+    if (!ziel.fehler.isEmpty())
+        return ziel;
+
+    QString ordner = pfad_auflösen(startverzeichnis, QStringLiteral("daten"));
+    const QFileInfo ordnerinfo(ordner);
+    if (ordnerinfo.exists() && !ordnerinfo.isDir()) {
+        ziel.fehler = QStringLiteral("An der Stelle des Ordners DATEN steht eine Datei:\n%1")
+                          .arg(QDir::toNativeSeparators(ordner));
+        return ziel;
+    }
+    if (!ordnerinfo.exists()) {
+        ordner = QDir(startverzeichnis).filePath(QStringLiteral("Daten"));
+        if (!QDir(startverzeichnis).mkdir(QStringLiteral("Daten"))) {
+            ziel.fehler = QStringLiteral("Der Ordner DATEN lässt sich in „%1“ nicht anlegen "
+                                         "(fehlen die Rechte zum Schreiben?).")
+                              .arg(QDir::toNativeSeparators(startverzeichnis));
+            return ziel;
+        }
+        ziel.ordner_angelegt = true;
+    }
+
+    ziel.pfad = pfad_auflösen(ordner, dateiname);
+    QFile datei(ziel.pfad);
+    if (QFileInfo(ziel.pfad).isDir() || !datei.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        const QString grund = QFileInfo(ziel.pfad).isDir()
+                                  ? QStringLiteral("An dieser Stelle steht ein Ordner.")
+                                  : datei.errorString();
+        ziel.fehler = QStringLiteral("Der Fragenkatalog „%1“ lässt sich nicht öffnen:\n%2")
+                          .arg(QDir::toNativeSeparators(ziel.pfad), grund);
+    }
+    return ziel;
+}
+
+std::optional<Prüffehler> frage_prüfen(const Eintrag& neu) {
+    const QString antworten = QStringLiteral("Antwort 1 und 3 ist das mindeste!");
+    if (neu.feld[frage].isEmpty())
+        return Prüffehler{QStringLiteral("Frage muß schon gestellt werden."), frage};
+    if (neu.feld[antwort1].isEmpty())
+        return Prüffehler{antworten, antwort1};
+    if (neu.feld[antwort3].isEmpty())
+        return Prüffehler{antworten, antwort3};
+    if (neu.feld[richtig].isEmpty())
+        return Prüffehler{QStringLiteral("Richtig muß ausgefüllt werden !"), richtig};
+    return std::nullopt;
+}
+
+bool richtig_zulässig(const QString& text) {
+    if (text.isEmpty())
+        return true;
+    const double wert = zahl_lesen(text.toLatin1());
+    return wert >= 1 && wert <= 4;
+}
+
+Anhängeergebnis frage_anhängen(const QString& katalogpfad, const Eintrag& neu) {
+    const Zeilenbau bau = zeile_bauen(neu);
+    if (!bau.ok())
+        return {bau.fehler + QStringLiteral("\n\nDie Frage wurde nicht gespeichert."), bau.feld};
+    const Dateiergebnis geschrieben = zeile_anhängen(katalogpfad, bau.zeile);
+    if (!geschrieben)
+        return {QStringLiteral("Die Frage ließ sich nicht an den Fragenkatalog „%1“ anhängen:\n%2"
+                               "\n\nDie Frage wurde nicht gespeichert; der Katalog ist, wie er "
+                               "war.")
+                    .arg(QDir::toNativeSeparators(katalogpfad), geschrieben.grund)};
+    return {};
+}
