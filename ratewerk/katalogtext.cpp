@@ -55,7 +55,7 @@ QString zeichen_beschreiben(const QString& zeichen) {
 Zeilenbau fehlschlag(int feld, const QString& zeichen, const QString& warum) {
     Zeilenbau bau;
     bau.feld = feld;
-    bau.fehler = QStringLiteral("Im Feld „%1“ steht %2, %3")
+    bau.fehler = QStringLiteral("Das Feld „%1“ enthält %2; %3")
                      .arg(feldbezeichnung(feld), zeichen_beschreiben(zeichen), warum);
     return bau;
 }
@@ -70,8 +70,8 @@ Zeilenbau zeile_bauen(const Eintrag& eintrag) {
             const qsizetype i = erstes_fremdes_zeichen(text);
             const qsizetype länge = text.at(i).isHighSurrogate() ? 2 : 1;
             return fehlschlag(f, text.mid(i, länge),
-                              QStringLiteral("das eine Katalogdatei (Windows-1252) nicht "
-                                             "aufnehmen kann."));
+                              QStringLiteral("eine Katalogdatei (Windows-1252) kann es nicht "
+                                             "aufnehmen."));
         }
         roh.feld(f + 1) = *bytes;
     }
@@ -84,9 +84,9 @@ Zeilenbau zeile_bauen(const Eintrag& eintrag) {
             aus_ansi(QByteArrayView(reinterpret_cast<const char*>(&f.zeichen), 1));
         const QString warum =
             f.grund == Schreibfehlergrund::außerhalb_des_bereichs
-                ? QStringLiteral("das die Verschlüsselung des Katalogs nicht aufnehmen kann.")
-                : QStringLiteral("das die Zeile im Katalog zerbrechen würde (eine Frage steht "
-                                 "in genau einer Zeile).");
+                ? QStringLiteral("die Verschlüsselung des Katalogs kann es nicht aufnehmen.")
+                : QStringLiteral("damit zerbräche die Zeile im Katalog (jede Frage steht in "
+                                 "genau einer Zeile).");
         return fehlschlag(f.feld - 1, zeichen, warum);
     }
     Zeilenbau bau;

@@ -454,7 +454,7 @@ void ratewerkform::speichern2() {
 void ratewerkform::bild_wählen() {
     DateiDialog dialog;
     dialog.titel = QStringLiteral("BMP/JPG/GIF/WMF");
-    dialog.filter = {QStringLiteral("Bilder (*.bmp *.jpg *.gif *.wmf *.BMP *.JPG *.GIF *.WMF)"),
+    dialog.filter = {QStringLiteral("Bilder (*.bmp *.jpg *.gif *.wmf)"),
                      QStringLiteral("Alle (*)")};
     dialog.nachfragen_vor_neuanlage = true;
     const DateiWahl wahl = m_umgebung.dialoge.öffnen(dialog);
@@ -470,7 +470,7 @@ void ratewerkform::bild_wählen() {
 void ratewerkform::sound_wählen() {
     DateiDialog dialog;
     dialog.titel = QStringLiteral("WAV");
-    dialog.filter = {QStringLiteral("Sound (*.wav *.WAV)"), QStringLiteral("Alle (*)")};
+    dialog.filter = {QStringLiteral("Sound (*.wav)"), QStringLiteral("Alle (*)")};
     dialog.nachfragen_vor_neuanlage = true;
     const DateiWahl wahl = m_umgebung.dialoge.öffnen(dialog);
     if (!wahl.abgebrochen)
