@@ -25,9 +25,24 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
         return {false, QStringLiteral("Der Fragenkatalog „%1“ lässt sich nicht lesen:\n%2")
                            .arg(anzeigename(pfad), datei.errorString())};
     m_pfad = pfad;
-    m_einträge = katalog_lesen(inhalt);
+    GelesenerKatalog katalog = katalog_lesen(inhalt);
+    m_einträge = std::move(katalog.einträge);
     m_position = 0;
-    return {};
+    if (katalog.beschädigt.isEmpty())
+        return {};
+    // Geöffnet wird trotzdem: so lässt sich die Frage ansehen, berichtigen oder löschen.
+    QStringList nummern;
+    for (int n : katalog.beschädigt.first(std::min<qsizetype>(katalog.beschädigt.size(), 10)))
+        nummern.append(QString::number(n));
+    if (katalog.beschädigt.size() > 10)
+        nummern.append(QStringLiteral("…"));
+    return {true,
+            QStringLiteral("Im Fragenkatalog „%1“ sind Zeilen beschädigt (Frage %2).\n\nSie "
+                           "werden gezeigt, so gut sie sich lesen ließen. Beim Speichern werden "
+                           "sie in dieser Form neu geschrieben; was sich nicht lesen ließ, geht "
+                           "dabei verloren. Prüfen Sie diese Fragen, oder beenden Sie, ohne zu "
+                           "speichern.")
+                .arg(anzeigename(pfad), nummern.join(QStringLiteral(", ")))};
 }
 
 Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {

@@ -21,6 +21,7 @@ class Katalogbearbeitung {
 
     // Liest den Katalog ganz, jede Zeile ein Eintrag, ohne Obergrenze: so geht beim
     // Zurückschreiben keine Frage verloren. Was nicht lesbar ist, lässt den Stand unverändert.
+    // Beschädigte Zeilen werden geöffnet; dann ist ok gesetzt und meldung warnt vor ihnen.
     Ergebnis öffnen(const QString& pfad);
     // Schreibt alle nicht markierten Einträge in ihrer Reihenfolge zurück, in einem Zug über eine
     // Ersatzdatei. Scheitert es, bleibt die Datei, wie sie war, und die Bearbeitung offen.

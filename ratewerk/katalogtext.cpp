@@ -26,19 +26,24 @@ QString feldbezeichnung(int feld) {
     }
 }
 
-std::vector<Eintrag> katalog_lesen(QByteArrayView inhalt) {
-    std::vector<Eintrag> einträge;
+GelesenerKatalog katalog_lesen(QByteArrayView inhalt) {
+    GelesenerKatalog katalog;
+    int nummer = 0;
     for (QByteArrayView zeile : zeilen_teilen(inhalt)) {
+        ++nummer;
         const GeleseneZeile gelesen = datensatz_lesen(zeile);
         Eintrag e;
         for (int f = 0; f < feldanzahl; ++f)
             e.feld[size_t(f)] = aus_ansi(gelesen.eintrag.feld(f + 1));
         e.reserve = gelesen.eintrag.reserve;
-        einträge.push_back(std::move(e));
+        katalog.einträge.push_back(std::move(e));
+        const bool leer = leerzeichen_entfernen(zeile).isEmpty();
+        if (!leer && (gelesen.zustand != Zeilenzustand::vollständig || gelesen.nicht_entschlüsselt))
+            katalog.beschädigt.append(nummer);
     }
-    if (einträge.empty())
-        einträge.emplace_back();
-    return einträge;
+    if (katalog.einträge.empty())
+        katalog.einträge.emplace_back();
+    return katalog;
 }
 
 namespace {

@@ -3,11 +3,20 @@
 #include "ratewerk/eintrag.h"
 
 #include <QByteArrayView>
+#include <QList>
 #include <vector>
+
+struct GelesenerKatalog {
+    std::vector<Eintrag> einträge;
+    // Zeilen (ab 1), die nicht so gelesen werden konnten, wie das Programm sie schreibt: zu
+    // viele oder zu wenige Felder, ein offenes Anführungszeichen, ein nicht entschlüsselbares
+    // Feld. Zurückgeschrieben sähen sie anders aus als vorher.
+    QList<int> beschädigt;
+};
 
 // Liest jede Zeile der Datei als einen Eintrag, auch leere (sie werden leere Einträge).
 // Eine leere Datei ergibt einen leeren Eintrag, damit es etwas zu zeigen gibt.
-std::vector<Eintrag> katalog_lesen(QByteArrayView inhalt);
+GelesenerKatalog katalog_lesen(QByteArrayView inhalt);
 
 // Eine fertige Katalogzeile samt CR LF, oder warum es keine gibt.
 struct Zeilenbau {

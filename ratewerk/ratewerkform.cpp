@@ -344,8 +344,11 @@ void ratewerkform::bearbeiten() {
             return;
         }
         const auto geöffnet = m_bearbeitung.öffnen(wahl.pfad);
-        if (geöffnet)
+        if (geöffnet) {
+            if (!geöffnet.meldung.isEmpty())
+                m_umgebung.dialoge.zeigen(geöffnet.meldung, {}, Symbol::warnung);
             break;
+        }
         m_umgebung.dialoge.zeigen(geöffnet.meldung, {}, Symbol::fehler);
         // Beim Start ohne Namen gibt es nichts anderes zu tun als einen Katalog zu wählen.
         if (!m_dateiname.isEmpty())

@@ -243,6 +243,22 @@ class tst_katalogbearbeitung : public QObject {
         QCOMPARE(zeilen(datei_lesen(pfad)).size(), 2);
     }
 
+    void damagedLinesAreOpenedWithAWarningNamingThem() {
+        QVERIFY(datei_schreiben(ordner->pfad(QStringLiteral("b.dat")),
+                                vorlage(QStringLiteral("beschaedigt.dat"))));
+        const auto ergebnis = bearbeitung.öffnen(ordner->pfad(QStringLiteral("b.dat")));
+        QVERIFY(ergebnis);
+        QVERIFY2(ergebnis.meldung.contains(QStringLiteral("(Frage 2, 3)")),
+                 qPrintable(ergebnis.meldung));
+        QCOMPARE(bearbeitung.anzahl(), 4);
+        QCOMPARE(bearbeitung.einträge()[2].feld[antwort1], QStringLiteral("ohne Ende"));
+        QCOMPARE(bearbeitung.einträge()[3].feld[frage],
+                 QStringLiteral("Welche Farbe hat der Himmel?"));
+        // Heile Kataloge öffnen ohne Warnung.
+        QVERIFY(bearbeitung.öffnen(katalog(vorlage(QStringLiteral("leerzeile_mitten.dat"))))
+                    .meldung.isEmpty());
+    }
+
     void unreadableCatalogueIsReportedAndOpensNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("als_ordner");

@@ -494,8 +494,39 @@ class tst_ratewerkform : public QObject {
         QCOMPARE(QDir::currentPath(), ordner->pfad(QStringLiteral("daten")));
     }
 
+    void damagedLinesAreShownAfterAWarning() {
+        QVERIFY(bearbeiten(vorlage(QStringLiteral("beschaedigt.dat"))));
+        QCOMPARE(dialoge().meldungen.size(), 1);
+        QCOMPARE(dialoge().meldungen[0].symbol, Symbol::warnung);
+        QVERIFY(dialoge().meldungen[0].text.contains(QStringLiteral("beschädigt")));
+        QCOMPARE(text(QStringLiteral("Label10")), QStringLiteral("1/4"));
+    }
+
+    void anUnreadableCatalogueFromTheButtonKeepsNewEntryMode() {
+        QVERIFY(starten(QStringLiteral("quiz.dat")));
+        tippen(QStringLiteral("frage"), QStringLiteral("angefangen"));
+        dialoge().dateiwahlen.push_back(wahl(ordner->pfad(QStringLiteral("fehlt.dat"))));
+        klicken(QStringLiteral("bearbeitenknopf"));
+        QCOMPARE(dialoge().dateidialoge.size(), 1);
+        QCOMPARE(dialoge().meldungen.size(), 1);
+        QCOMPARE(dialoge().meldungen[0].symbol, Symbol::fehler);
+        QVERIFY(sichtbar(QStringLiteral("bearbeitenknopf")));
+        QVERIFY(!sichtbar(QStringLiteral("UpDown1")));
+        QCOMPARE(text(QStringLiteral("frage")), QStringLiteral("angefangen"));
+        // Das Speichern neuer Fragen geht weiter wie vorher.
+        frage_eingeben(QStringLiteral("angefangen"));
+        klicken(QStringLiteral("Command1"));
+        QCOMPARE(text(QStringLiteral("Label10")), QStringLiteral("1"));
+    }
+
+    void cancellingTheCatalogueDialogAtStartEnds_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("abgebrochen") << QString();
+        QTest::newRow("nur Leerzeichen") << QStringLiteral("   ");
+    }
     void cancellingTheCatalogueDialogAtStartEnds() {
-        QVERIFY(!starten({}));
+        QFETCH(QString, name);
+        QVERIFY(!starten(name));
         QCOMPARE(dialoge().dateidialoge.size(), 1);
         QVERIFY(!fenster->isVisible());
     }
