@@ -2,9 +2,12 @@
 
 #include "common/kodieren.h"
 
-std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,
-                                                              Zeilenzustand* zustand) {
-    std::array<QByteArray, FrageEintrag::feldanzahl> felder;
+namespace {
+// Die Felder als Ausschnitte der Zeile: gelesen wird ohne Kopie, kopiert erst das Ergebnis.
+using Feldansichten = std::array<QByteArrayView, FrageEintrag::feldanzahl>;
+
+Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand) {
+    Feldansichten felder;
     Zeilenzustand z = Zeilenzustand::vollständig;
     const qsizetype n = zeile.size();
     qsizetype pos = 0;
@@ -19,16 +22,16 @@ std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zei
         if (pos < n && zeile[pos] == '"') {
             const qsizetype zu = zeile.indexOf('"', pos + 1);
             if (zu < 0) {
-                felder[k] = zeile.sliced(pos + 1).toByteArray();
+                felder[k] = zeile.sliced(pos + 1);
                 z = Zeilenzustand::offenes_anführungszeichen;
                 pos = n;
                 komma_offen = false;
                 // Nach einem offenen Feld gibt es keine weiteren Felder mehr.
                 for (++k; k < felder.size(); ++k)
-                    felder[k].clear();
+                    felder[k] = {};
                 break;
             }
-            felder[k] = zeile.sliced(pos + 1, zu - pos - 1).toByteArray();
+            felder[k] = zeile.sliced(pos + 1, zu - pos - 1);
             pos = zu + 1;
             // Alles zwischen schließendem Anführungszeichen und Komma wird übergangen.
             const qsizetype komma = zeile.indexOf(',', pos);
@@ -40,7 +43,7 @@ std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zei
             qsizetype e = ende;
             while (e > pos && (zeile[e - 1] == ' ' || zeile[e - 1] == '\t'))
                 --e;
-            felder[k] = zeile.sliced(pos, e - pos).toByteArray();
+            felder[k] = zeile.sliced(pos, e - pos);
             komma_offen = komma >= 0;
             pos = komma_offen ? komma + 1 : n;
         }
@@ -51,20 +54,30 @@ std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zei
         *zustand = z;
     return felder;
 }
+} // namespace
+
+std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,
+                                                              Zeilenzustand* zustand) {
+    const Feldansichten ansichten = felder_ansehen(zeile, zustand);
+    std::array<QByteArray, FrageEintrag::feldanzahl> felder;
+    for (size_t k = 0; k < felder.size(); ++k)
+        felder[k] = ansichten[k].toByteArray();
+    return felder;
+}
 
 GeleseneZeile datensatz_lesen(QByteArrayView zeile) {
     GeleseneZeile ergebnis;
-    const auto felder = felder_lesen(zeile, &ergebnis.zustand);
+    const Feldansichten felder = felder_ansehen(zeile, &ergebnis.zustand);
     for (int nr = 1; nr <= FrageEintrag::feldanzahl; ++nr) {
-        const QByteArray& roh = felder[static_cast<size_t>(nr - 1)];
+        const QByteArrayView roh = felder[static_cast<size_t>(nr - 1)];
         if (nr > FrageEintrag::verschlüsselte_felder) {
-            ergebnis.eintrag.feld(nr) = roh;
+            ergebnis.eintrag.feld(nr) = roh.toByteArray();
             continue;
         }
         if (auto klar = kodieren::zeile_dekodieren(roh)) {
             ergebnis.eintrag.feld(nr) = *klar;
         } else {
-            ergebnis.eintrag.feld(nr) = roh;
+            ergebnis.eintrag.feld(nr) = roh.toByteArray();
             ergebnis.nicht_entschlüsselt |= 1 << (nr - 1);
         }
     }
@@ -80,6 +93,10 @@ bool bricht_zeile(char c) {
 Schreibergebnis datensatz_schreiben(const FrageEintrag& eintrag) {
     Schreibergebnis ergebnis;
     QByteArray zeile;
+    qsizetype länge = 2 + 3 * FrageEintrag::feldanzahl;
+    for (int nr = 1; nr <= FrageEintrag::feldanzahl; ++nr)
+        länge += eintrag.feld(nr).size();
+    zeile.reserve(länge);
     for (int nr = 1; nr <= FrageEintrag::feldanzahl; ++nr) {
         const QByteArray& klar = eintrag.feld(nr);
         QByteArray geschrieben = klar;

@@ -2,7 +2,9 @@
 
 namespace kodieren {
 namespace {
-std::optional<QByteArray> verschieben(const QByteArray& text, int betrag) {
+std::optional<QByteArray> verschieben(QByteArrayView text, int betrag) {
+    if (text.isEmpty())
+        return QByteArray();
     QByteArray ergebnis(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const int code = static_cast<unsigned char>(text[i]) + betrag;
@@ -14,11 +16,11 @@ std::optional<QByteArray> verschieben(const QByteArray& text, int betrag) {
 }
 } // namespace
 
-std::optional<QByteArray> zeile_kodieren(const QByteArray& klartext) {
+std::optional<QByteArray> zeile_kodieren(QByteArrayView klartext) {
     return verschieben(klartext, verschiebung);
 }
 
-std::optional<QByteArray> zeile_dekodieren(const QByteArray& geheimtext) {
+std::optional<QByteArray> zeile_dekodieren(QByteArrayView geheimtext) {
     return verschieben(geheimtext, -verschiebung);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Zeilenverschlüsselung der Fragenkataloge: jedes Byte um einen festen Betrag verschoben.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <optional>
 
 namespace kodieren {
@@ -10,7 +11,7 @@ namespace kodieren {
 inline constexpr int verschiebung = 3;
 
 // Ohne Überlauf: ein Zeichen außerhalb des Bereichs lässt das ganze Feld scheitern.
-std::optional<QByteArray> zeile_kodieren(const QByteArray& klartext);
-std::optional<QByteArray> zeile_dekodieren(const QByteArray& geheimtext);
+std::optional<QByteArray> zeile_kodieren(QByteArrayView klartext);
+std::optional<QByteArray> zeile_dekodieren(QByteArrayView geheimtext);
 
 } // namespace kodieren

@@ -2,19 +2,10 @@
 
 QList<QByteArrayView> zeilen_teilen(QByteArrayView datei) {
     QList<QByteArrayView> zeilen;
-    qsizetype anfang = 0;
-    const qsizetype n = datei.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = datei[i];
-        if (c != '\r' && c != '\n')
-            continue;
-        zeilen.append(datei.sliced(anfang, i - anfang));
-        if (c == '\r' && i + 1 < n && datei[i + 1] == '\n')
-            ++i;
-        anfang = i + 1;
-    }
-    if (anfang < n)
-        zeilen.append(datei.sliced(anfang));
+    zeilen_durchgehen(datei, [&](QByteArrayView zeile) {
+        zeilen.append(zeile);
+        return true;
+    });
     return zeilen;
 }
 
@@ -28,31 +19,49 @@ QByteArrayView leerzeichen_entfernen(QByteArrayView zeile) {
     return zeile.sliced(a, e - a);
 }
 
+namespace {
+bool nur_leerzeichen(QByteArrayView zeile) {
+    for (char c : zeile)
+        if (c != ' ')
+            return false;
+    return true;
+}
+} // namespace
+
 QList<QByteArrayView> nichtleere_zeilen(QByteArrayView datei) {
     QList<QByteArrayView> ergebnis;
-    for (QByteArrayView zeile : zeilen_teilen(datei))
-        if (!leerzeichen_entfernen(zeile).isEmpty())
+    zeilen_durchgehen(datei, [&](QByteArrayView zeile) {
+        if (!nur_leerzeichen(zeile))
             ergebnis.append(zeile);
+        return true;
+    });
     return ergebnis;
 }
 
 qsizetype fragen_zählen_spieler(QByteArrayView datei) {
-    return nichtleere_zeilen(datei).size();
+    qsizetype anzahl = 0;
+    zeilen_durchgehen(datei, [&](QByteArrayView zeile) {
+        anzahl += nur_leerzeichen(zeile) ? 0 : 1;
+        return true;
+    });
+    return anzahl;
 }
 
 qsizetype fragen_zählen_editor(QByteArrayView datei) {
     qsizetype anzahl = 0;
-    for (QByteArrayView zeile : zeilen_teilen(datei)) {
+    zeilen_durchgehen(datei, [&](QByteArrayView zeile) {
         ++anzahl;
-        if (leerzeichen_entfernen(zeile).isEmpty())
-            break;
-    }
+        return !nur_leerzeichen(zeile);
+    });
     return anzahl;
 }
 
 QList<QByteArray> zeilen_zum_kopieren(QByteArrayView datei) {
     QList<QByteArray> ergebnis;
-    for (QByteArrayView zeile : nichtleere_zeilen(datei))
-        ergebnis.append(zeile.toByteArray());
+    zeilen_durchgehen(datei, [&](QByteArrayView zeile) {
+        if (!nur_leerzeichen(zeile))
+            ergebnis.append(zeile.toByteArray());
+        return true;
+    });
     return ergebnis;
 }

@@ -7,12 +7,45 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+// Zeilen Byte für Byte geteilt, so schlicht wie möglich: der Maßstab für den schnellen Weg.
+QList<QByteArrayView> schlicht_teilen(QByteArrayView datei) {
+    QList<QByteArrayView> zeilen;
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < datei.size(); ++i) {
+        if (datei[i] != '\r' && datei[i] != '\n')
+            continue;
+        zeilen.append(datei.sliced(anfang, i - anfang));
+        if (datei[i] == '\r' && i + 1 < datei.size() && datei[i + 1] == '\n')
+            ++i;
+        anfang = i + 1;
+    }
+    if (anfang < datei.size())
+        zeilen.append(datei.sliced(anfang));
+    return zeilen;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t größe) {
     const QByteArray datei(reinterpret_cast<const char*>(daten), qsizetype(größe));
-    (void)fragen_zählen_spieler(datei);
-    (void)fragen_zählen_editor(datei);
-    (void)zeilen_zum_kopieren(datei);
-    for (QByteArrayView zeile : zeilen_teilen(datei)) {
+    const QList<QByteArrayView> zeilen = zeilen_teilen(datei);
+    const QList<QByteArrayView> maßstab = schlicht_teilen(datei);
+    if (zeilen.size() != maßstab.size())
+        std::abort();
+    qsizetype nichtleer = 0, bis_zur_leeren = -1;
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (zeilen[i].data() != maßstab[i].data() || zeilen[i].size() != maßstab[i].size())
+            std::abort();
+        const bool leer = leerzeichen_entfernen(zeilen[i]).isEmpty();
+        nichtleer += leer ? 0 : 1;
+        if (leer && bis_zur_leeren < 0)
+            bis_zur_leeren = i + 1;
+    }
+    if (fragen_zählen_spieler(datei) != nichtleer ||
+        fragen_zählen_editor(datei) != (bis_zur_leeren < 0 ? zeilen.size() : bis_zur_leeren) ||
+        zeilen_zum_kopieren(datei).size() != nichtleer)
+        std::abort();
+    for (QByteArrayView zeile : zeilen) {
         const GeleseneZeile gelesen = datensatz_lesen(zeile);
         (void)zahl_lesen(gelesen.eintrag.richtige_nummer);
         (void)zahl_lesen(zeile);
