@@ -2,6 +2,7 @@
 // Maße und Schriften der Fenster des Spielers. Entwurfsmaße sind Twips; 15 Twips sind ein
 // logisches Pixel, den Rest erledigt die Skalierung von Qt.
 #include <QFont>
+#include <QFrame>
 #include <QRect>
 
 constexpr int px(int twips) {
@@ -26,4 +27,21 @@ inline QFont fett(double punkte) {
 template <typename T> T* benannt(T* element, const QString& name) {
     element->setObjectName(name);
     return element;
+}
+
+// Ein grauer Rahmen zur Gliederung, hinter allem, was danach angelegt wird.
+inline QFrame* rahmen_anlegen(QWidget* eltern, const QString& name, const QRect& ort) {
+    auto* r = benannt(new QFrame(eltern), name);
+    r->setFrameShape(QFrame::Box);
+    r->setStyleSheet(
+        QStringLiteral("QFrame { border: 1px solid #707070; background: transparent; }"));
+    r->setGeometry(ort);
+    return r;
+}
+
+// Stellt ein Fenster mit seinem Rahmen mittig auf eine Fläche (Bildschirm oder Besitzer).
+inline void mittig_setzen(QWidget* fenster, const QRect& fläche) {
+    QRect ort = fenster->frameGeometry();
+    ort.moveCenter(fläche.center());
+    fenster->move(ort.topLeft());
 }

@@ -26,14 +26,8 @@ Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
     setAutoFillBackground(true);
     setFixedSize(px(breite - rahmen_breite), px(innenhöhe));
 
-    for (const auto& [name, ort] : {std::pair{"Shape1", twips(180, 180, 3855, 1575)},
-                                    std::pair{"Shape2", twips(180, 1980, 3855, 975)}}) {
-        auto* r = benannt(new QFrame(this), QLatin1String(name));
-        r->setFrameShape(QFrame::Box);
-        r->setStyleSheet(
-            QStringLiteral("QFrame { border: 1px solid #707070; background: transparent; }"));
-        r->setGeometry(ort);
-    }
+    rahmen_anlegen(this, QStringLiteral("Shape1"), twips(180, 180, 3855, 1575));
+    rahmen_anlegen(this, QStringLiteral("Shape2"), twips(180, 1980, 3855, 975));
 
     Text1 = benannt(new QPlainTextEdit(this), QStringLiteral("Text1"));
     Text1->setGeometry(twips(240, 240, 3735, 1455));
@@ -69,11 +63,8 @@ void Highscoreform::zeigen(const QString& text, const QWidget* besitzer) {
     Text1->setPlainText(zeilen);
     show();
     // Erst sichtbar kennt das Fenster seinen Rahmen; mittig heißt: Rahmen über Rahmen.
-    if (besitzer) {
-        QRect ort = frameGeometry();
-        ort.moveCenter(besitzer->frameGeometry().center());
-        move(ort.topLeft());
-    }
+    if (besitzer)
+        mittig_setzen(this, besitzer->frameGeometry());
     raise();
     activateWindow();
     hiOKknopf->setFocus();

@@ -6,26 +6,8 @@
 
 #include <QDateTime>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPushButton>
-
-namespace {
-// Die Tafel zeigt immer alle sechs Zeilen: ist der Text für die Schrift des Entwurfs zu lang,
-// wird sie kleiner, bis alles hineinpasst.
-void schrift_einpassen(Textfeld* feld, double größte) {
-    QFont schrift = feld->font();
-    for (double punkte = größte; punkte > 6; punkte -= 1) {
-        schrift.setPointSizeF(punkte);
-        const QRect nötig = QFontMetrics(schrift).boundingRect(
-            feld->contentsRect(), Qt::AlignHCenter | Qt::TextWordWrap, feld->text());
-        if (nötig.width() <= feld->contentsRect().width() &&
-            nötig.height() <= feld->contentsRect().height())
-            break;
-    }
-    feld->setFont(schrift);
-}
-} // namespace
 
 bool quizform::antwortzeit_darf_laufen() const {
     const bool highscore_offen = m_highscoreform && m_highscoreform->isVisible();
@@ -51,6 +33,14 @@ void quizform::savehiscore() {
          QStringLiteral("Highscore"), QString()});
     m_highscore.speichern({m_stand.punkte, name, m_stand.katalogdatei, m_stand.fragenanzahl,
                            QDateTime::currentDateTime()});
+}
+
+void quizform::highscore_anbieten() {
+    // Dieselbe Regel für beide Arten: mehrere Spieler treten mit den Punkten des Besten an.
+    if (m_stand.mehrspielermodus)
+        multiplayerscore();
+    else if (m_highscore.verdient(m_stand.score_schalter, m_stand.punkte))
+        savehiscore();
 }
 
 void quizform::score_geklickt() {
@@ -92,7 +82,8 @@ void quizform::überknopf_geklickt() {
         text += zeile + QStringLiteral("\r\n");
     m_stand.info_text = text + QStringLiteral("\r\n");
     übertext->setze_text(m_stand.info_text);
-    schrift_einpassen(übertext, 24);
+    // Die Tafel zeigt immer alle sechs Zeilen, notfalls in kleinerer Schrift.
+    übertext->schrift_einpassen(24);
     Timer1->setze_aktiv(false);
     playknopf->hide();
     if (!übertext->isHidden()) {
@@ -133,6 +124,11 @@ void quizform::debug_mode() {
 // --- Tasten und Fokus ----------------------------------------------------------------------
 
 void quizform::überknopf_taste(int code) {
+    if (m_stand.mehrspielermodus) {
+        mehrspieler(code);
+        if (!m_runde.spieler_am_zug())
+            return;
+    }
     int zeile = 0;
     if (code >= taste::f1 && code < taste::f1 + 4)
         zeile = code - taste::f1 + 1;

@@ -2,6 +2,7 @@
 
 #include "platform/pfade.h"
 #include "quiz/fenster/highscoreform.h"
+#include "quiz/fenster/mehrspielerform.h"
 #include "quiz/spielfenster/textfeld.h"
 #include "quiz/spielfenster/zeichnungen.h"
 #include "quiz/twips.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr int entwurfsbreite = 9495;
 constexpr int starthöhe = 5610;
+constexpr int mehrspielerhöhe = 6585;
 
 const QColor antwortgrün(0xC0, 0xFF, 0xC0);
 const QColor antwortgrund(0x40, 0x40, 0x40);
@@ -65,14 +67,9 @@ void quizform::steuerelemente_anlegen() {
         twips(7080, 960, 2235, 1035),  // um die Punkte und den Zähler
         twips(5640, 120, 3675, 780),   // um die Zeitanzeige
         twips(180, 5220, 9135, 780)};  // um die Spielerleiste
-    for (int i = 0; i < 7; ++i) {
-        auto* r = benannt(new QFrame(this), QStringLiteral("Shape%1").arg(i + 1));
-        r->setFrameShape(QFrame::Box);
-        r->setStyleSheet(
-            QStringLiteral("QFrame { border: 1px solid #707070; background: transparent; }"));
-        r->setGeometry(rahmenorte[i]);
-        rahmen[i] = r;
-    }
+    for (int i = 0; i < 7; ++i)
+        rahmen[size_t(i)] =
+            rahmen_anlegen(this, QStringLiteral("Shape%1").arg(i + 1), rahmenorte[size_t(i)]);
 
     Bild = benannt(new Bildfeld(this), QStringLiteral("Bild"));
     Bild->setGeometry(twips(240, 240, 4935, 3735));
@@ -171,24 +168,32 @@ void quizform::steuerelemente_anlegen() {
     übertext->hide();
     übertext->beim_klick = [this] { über_schließen(); };
 
+    // Spieler 1 ganz links, dann 3, 4 und 2 ganz rechts.
     const QString tasten[4] = {QStringLiteral("Q"), QStringLiteral("P"), QStringLiteral("C"),
                                QStringLiteral("M")};
+    const int spalte[4] = {240, 7440, 2640, 5040};
+    const QColor rosa(0xFF, 0xC0, 0xFF);
     for (int i = 0; i < 4; ++i) {
-        const int links = 240 + i * 2280;
+        const int links = spalte[i];
         spielertext[i] = benannt(new Textfeld(this), QStringLiteral("spieler%1text").arg(i + 1));
-        spielertext[i]->setGeometry(twips(links, 5340, 1500, 285));
-        spielertext[i]->setze_farben(Qt::black, Qt::white);
-        spielerpunkte[i] =
-            benannt(new QLabel(QStringLiteral("0"), this), QStringLiteral("p%1").arg(i + 1));
-        spielerpunkte[i]->setGeometry(twips(links + 1560, 5340, 600, 285));
+        spielertext[i]->setGeometry(twips(links, 5400, 1815, 285));
+        spielertext[i]->setFont(fett(9.75));
+        spielertext[i]->setze_farben(rosa, antwortgrund);
         tastenlabel[i] = benannt(new QLabel(QStringLiteral("Antworttaste= ") + tasten[i], this),
                                  QStringLiteral("Label%1").arg(3 + i));
-        tastenlabel[i]->setGeometry(twips(links, 5700, 2100, 255));
+        tastenlabel[i]->setGeometry(twips(links, 5745, 1500, 255));
+        // Die Punkte rechtsbündig unter dem Ende des Namens, über dem Tastenhinweis.
+        spielerpunkte[i] =
+            benannt(new QLabel(QStringLiteral("0"), this), QStringLiteral("p%1").arg(i + 1));
+        spielerpunkte[i]->setGeometry(twips(links + 1815 - 495, 5700, 495, 255));
+        spielerpunkte[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         for (QLabel* l : {spielerpunkte[i], tastenlabel[i]}) {
             QPalette p = l->palette();
             p.setColor(QPalette::WindowText, Qt::white);
             l->setPalette(p);
+            l->setFont(fett(7.5));
         }
+        tastenlabel[i]->setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
     }
 }
 
@@ -204,12 +209,36 @@ void quizform::starten(const QString& argument) {
         Score->setCursor(Qt::ArrowCursor);
     Bild->laden(pfad_im_start(QStringLiteral("daten\\quiz.jpg")));
 
-    if (QScreen* schirm = QGuiApplication::primaryScreen()) {
-        const QRect fläche = schirm->availableGeometry();
-        move(fläche.center() - rect().center());
+    if (m_stand.multi_schalter == 1) {
+        // Erst die Aufstellung, das Spielfenster erscheint, wenn sie sich schließt.
+        m_aufstellung = std::make_unique<mehrspielerform>(m_umgebung.uhr);
+        m_aufstellung->bei_einzelspiel = [this] { fenster_zeigen(); };
+        m_aufstellung->bei_ende = [this](const std::array<QString, 4>& namen, int teilnehmer) {
+            aufstellung_beendet(namen, teilnehmer);
+        };
+        m_aufstellung->zeigen();
+        return;
     }
+    fenster_zeigen();
+}
+
+void quizform::fenster_zeigen() {
     show();
+    if (QScreen* schirm = QGuiApplication::primaryScreen())
+        mittig_setzen(this, schirm->availableGeometry());
+    activateWindow();
     pauseknopf->setFocus();
+}
+
+void quizform::aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer) {
+    // Höher, damit die Spielerleiste zu sehen ist.
+    setFixedSize(px(entwurfsbreite - rahmen_breite), px(mehrspielerhöhe - rahmen_höhe));
+    Score->setze_text(QStringLiteral("Multi"));
+    Score->schrift_einpassen(18);
+    for (int i = 0; i < 4; ++i)
+        spielertext[size_t(i)]->setze_text(namen[size_t(i)]);
+    m_runde.setze_teilnehmer(teilnehmer);
+    fenster_zeigen();
 }
 
 void quizform::fokus_zum_fenster() {

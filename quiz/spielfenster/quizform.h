@@ -4,6 +4,7 @@
 #include "platform/bild.h"
 #include "platform/umgebung.h"
 #include "quiz/regeln/highscore.h"
+#include "quiz/regeln/mehrspieler.h"
 #include "quiz/spielfenster/ziehung.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class Highscoreform;
+class mehrspielerform;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -55,8 +57,6 @@ struct Spielstand {
     qint32 punkte = 0;
     bool letzte_antwort_richtig = false;
     bool mehrspielermodus = false;
-    bool spieler_am_zug = false;
-    bool tasten_frei = false;
 };
 
 class quizform : public QWidget {
@@ -74,6 +74,7 @@ class quizform : public QWidget {
 
     const Spielstand& stand() const { return m_stand; }
     const Highscoreeintrag& highscore() const { return m_highscore; }
+    const Mehrspielerrunde& runde() const { return m_runde; }
 
     // Die Prozeduren des Spiels.
     void inidatei_laden();
@@ -102,6 +103,10 @@ class quizform : public QWidget {
     void readhiscore();
     void savehiscore();
     void debug_mode();
+    void mehrspieler(int code);
+    void spielerzeigen();
+    void mehrspielerpunkteauswerten();
+    void multiplayerscore();
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -119,6 +124,10 @@ class quizform : public QWidget {
     static std::optional<QByteArray> datei_lesen(const QString& pfad);
     QString pfad_im_start(const QString& name) const;
     void fokus_zum_fenster();
+    void fenster_zeigen();
+    void highscore_anbieten();
+    void aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer);
+    void spielerpunkte_zeigen();
     void fokus_zurückholen();
     void score_geklickt();
     void nach_highscorefenster(bool antwortzeit_fortsetzen);
@@ -141,6 +150,8 @@ class quizform : public QWidget {
     Highscoreeintrag m_highscore;
     std::unique_ptr<Highscoreform> m_highscoreform;
     bool m_diagnose_offen = false;
+    Mehrspielerrunde m_runde;
+    std::unique_ptr<mehrspielerform> m_aufstellung;
 
     Bildfeld* Bild = nullptr;
     Textfeld* frage = nullptr;

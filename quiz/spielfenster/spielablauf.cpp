@@ -103,7 +103,6 @@ void quizform::antworten_zeigen_im_layout(int layout) {
 void quizform::fragen_mischen() {
     if (m_stand.spiel_aus)
         return;
-    m_stand.spieler_am_zug = false;
     fragen_unsichtbar();
     fragenzähler_auswerten();
     zufallsposition_der_antwortfelder();
@@ -136,8 +135,11 @@ void quizform::fragen_mischen() {
         playknopf->hide();
     }
     if (m_stand.mehrspielermodus) {
-        m_umgebung.uhr.warten(0.25);
-        m_stand.tasten_frei = true;
+        spielerzeigen();
+        // Die Viertelsekunde bis zum Scharfmachen der Spielertasten misst die Runde an der
+        // Uhr, statt hier zu warten: so kann keine Taste in der Wartezeit eine zweite Frage
+        // in diese hineinschachteln.
+        m_runde.frage_gezeigt(m_umgebung.uhr.sekunden());
     }
 }
 
@@ -158,6 +160,10 @@ void quizform::zeitgeber_tick() {
     Timer1->setze_intervall(0);
     wav_abspielen(pfad_im_start(QStringLiteral("sound\\3.wav")));
     zeitanzeige_rücksetzen();
+    if (m_stand.mehrspielermodus) {
+        m_runde.zeit_abgelaufen();
+        spielerpunkte_zeigen();
+    }
     {
         Sperre sperre(m_eingabe_gesperrt);
         kurze_pause_anwendergesteuert();
@@ -195,8 +201,11 @@ void quizform::antwortfeld_geklickt(int nummer) {
     // jede Frage wird höchstens einmal bewertet und bringt genau eine neue.
     if (m_eingabe_gesperrt > 0)
         return;
-    if (m_stand.mehrspielermodus && !m_stand.spieler_am_zug)
-        return;
+    if (m_stand.mehrspielermodus) {
+        spielerzeigen();
+        if (!m_runde.spieler_am_zug())
+            return;
+    }
     Timer1->setze_intervall(0);
     fokus_zum_fenster();
     if (!m_stand.spiel_gestartet)
@@ -248,7 +257,9 @@ void quizform::falsche_antwort() {
 }
 
 void quizform::punkte_auswerten() {
-    if (!m_stand.mehrspielermodus)
+    if (m_stand.mehrspielermodus)
+        mehrspielerpunkteauswerten();
+    else
         Score->setze_text(QString::number(m_stand.punkte));
     zeitanzeige_rücksetzen();
     fragen_mischen();
@@ -263,8 +274,7 @@ void quizform::alle_fragen_beantwortet() {
 }
 
 void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {
-    if (!m_stand.mehrspielermodus && m_highscore.verdient(m_stand.score_schalter, m_stand.punkte))
-        savehiscore();
+    highscore_anbieten();
     playknopf->hide();
     const auto inhalt = datei_lesen(pfad_im_start(QStringLiteral("daten\\") + m_stand.endedatei));
     fragen_sichtbar();
@@ -314,9 +324,7 @@ void quizform::endefrage() {
         m_umgebung.dialoge.zeigen(endeknopf->text() + QStringLiteral(" ?"), endeknopf->text(),
                                   Symbol::frage, Knöpfe::ja_nein, true);
     if (antwort == Antwort::ja) {
-        if (!m_stand.mehrspielermodus &&
-            m_highscore.verdient(m_stand.score_schalter, m_stand.punkte))
-            savehiscore();
+        highscore_anbieten();
         ende_des_programms();
     }
     showNormal();

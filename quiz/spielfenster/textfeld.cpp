@@ -1,5 +1,6 @@
 #include "quiz/spielfenster/textfeld.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 Textfeld::Textfeld(QWidget* eltern) : QLabel(eltern) {
@@ -31,4 +32,17 @@ void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::LeftButton && rect().contains(ereignis->position().toPoint()) &&
         beim_klick)
         beim_klick();
+}
+
+void Textfeld::schrift_einpassen(double größte_punkte) {
+    QFont schrift = font();
+    const QRect platz = contentsRect();
+    for (double punkte = größte_punkte; punkte > 6; punkte -= 0.5) {
+        schrift.setPointSizeF(punkte);
+        const QRect nötig =
+            QFontMetrics(schrift).boundingRect(platz, int(alignment()) | Qt::TextWordWrap, text());
+        if (nötig.width() <= platz.width() && nötig.height() <= platz.height())
+            break;
+    }
+    setFont(schrift);
 }

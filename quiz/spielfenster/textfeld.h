@@ -9,6 +9,8 @@ class Textfeld : public QLabel {
     explicit Textfeld(QWidget* eltern = nullptr);
     void setze_text(const QString& text);
     void setze_farben(const QColor& schrift, const QColor& hintergrund);
+    // Höchstens so groß, aber nur so groß, dass der ganze Text ins Feld passt.
+    void schrift_einpassen(double größte_punkte);
 
     std::function<void()> beim_klick;
 
