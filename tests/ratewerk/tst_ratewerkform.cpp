@@ -116,6 +116,9 @@ class tst_ratewerkform : public QObject {
         return datei_lesen(pfad_im_start(QStringLiteral("Daten/") + name));
     }
     QString pfad_im_start(const QString& name) const { return ordner->pfad(name); }
+    QString daten_katalog_pfad(const QString& name = QStringLiteral("quiz.dat")) const {
+        return pfad_im_start(QStringLiteral("Daten/") + name);
+    }
     QColor vorschaufarbe() const {
         return farbe_von(element<Bildfeld>(QStringLiteral("bild"))->bild());
     }
@@ -812,7 +815,7 @@ class tst_ratewerkform : public QObject {
         struct Neu {
             QString frage, a1, a2, a3, a4, richtig;
         };
-        const QList<Neu> fragen{
+        QList<Neu> fragen{
             {"Wie heißt die Hauptstadt von Österreich?", "Wien", "Graz", "Linz", "Salzburg", "1"},
             {"Was kostet ein Brötchen, in €?", "0,40", "", "5 €", "", "1"},
             {"Welcher Fluss fließt durch Köln, „Rhein“ oder Main?", "Main", "Elbe", "Rhein", "",
@@ -827,26 +830,48 @@ class tst_ratewerkform : public QObject {
             klicken(QStringLiteral("Command1"));
         }
         QCOMPARE(text(QStringLiteral("Label10")), QStringLiteral("3"));
-        fenster->hide();
         QVERIFY(datei_schreiben(ordner->pfad(QStringLiteral("quiz.ini")),
                                 "Titel=Probe\r\nDatei=QUIZ.DAT\r\n"));
 
-        TestUmgebung spielumgebung;
-        quizform spiel(spielumgebung.umgebung, 1);
-        QVERIFY(!endet([&] { spiel.starten({}); }));
-        QCOMPARE(spiel.stand().fragenanzahl, 3);
-        for (int i = 0; i < 3; ++i) {
-            const FrageEintrag& e = spiel.stand().fragen[size_t(i)].eintrag;
-            const Neu& n = fragen[i];
-            QCOMPARE(aus_ansi(e.fragetext), n.frage);
-            QCOMPARE(aus_ansi(e.antwort_1), n.a1);
-            QCOMPARE(aus_ansi(e.antwort_2), n.a2);
-            QCOMPARE(aus_ansi(e.antwort_3), n.a3);
-            QCOMPARE(aus_ansi(e.antwort_4), n.a4);
-            QCOMPARE(spiel.stand().fragen[size_t(i)].richtige_nummer, n.richtig.toDouble());
-            QCOMPARE(e.playknopf_anzeigen, QByteArray("NO"));
-        }
-        spiel.hide();
+        // Der Spieler startet im Startordner und lädt den Katalog aus DATEN.
+        auto spieler_lädt = [&](const QList<Neu>& erwartet) {
+            const QString arbeitsordner = QDir::currentPath();
+            QDir::setCurrent(ordner->pfad());
+            TestUmgebung spielumgebung;
+            quizform spiel(spielumgebung.umgebung, 1);
+            QVERIFY(!endet([&] { spiel.starten({}); }));
+            spiel.hide();
+            QDir::setCurrent(arbeitsordner);
+            QCOMPARE(spiel.stand().fragenanzahl, int(erwartet.size()));
+            for (int i = 0; i < erwartet.size(); ++i) {
+                const FrageEintrag& e = spiel.stand().fragen[size_t(i)].eintrag;
+                const Neu& n = erwartet[i];
+                QCOMPARE(aus_ansi(e.fragetext), n.frage);
+                QCOMPARE(aus_ansi(e.antwort_1), n.a1);
+                QCOMPARE(aus_ansi(e.antwort_2), n.a2);
+                QCOMPARE(aus_ansi(e.antwort_3), n.a3);
+                QCOMPARE(aus_ansi(e.antwort_4), n.a4);
+                QCOMPARE(spiel.stand().fragen[size_t(i)].richtige_nummer, n.richtig.toDouble());
+                QCOMPARE(e.playknopf_anzeigen, QByteArray("NO"));
+            }
+        };
+        spieler_lädt(fragen);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Derselbe Katalog bearbeitet: die zweite Frage gelöscht, die dritte geändert.
+        dialoge().dateiwahlen.push_back(wahl(daten_katalog_pfad()));
+        klicken(QStringLiteral("bearbeitenknopf"));
+        QCOMPARE(text(QStringLiteral("Label10")), QStringLiteral("1/3"));
+        klicken(QStringLiteral("hoch"));
+        klicken(QStringLiteral("löschknopf"));
+        klicken(QStringLiteral("hoch"));
+        element<QLineEdit>(QStringLiteral("antwort4"))->setText(QStringLiteral("Neckar"));
+        klicken(QStringLiteral("Command1"));
+        QVERIFY(dialoge().meldungen.size() == 1); // nur "DATEN angelegt" vom ersten Speichern
+        fragen.removeAt(1);
+        fragen[1].a4 = QStringLiteral("Neckar");
+        spieler_lädt(fragen);
     }
 };
 
