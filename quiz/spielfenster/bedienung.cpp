@@ -153,11 +153,16 @@ void quizform::überknopf_taste(int code) {
 }
 
 void quizform::fokus_zurückholen() {
-    m_fokus_zurück->setze_intervall(0);
-    // Nur ins sichtbare Fenster: solange Highscore, Diagnose oder Aufstellung offen sind,
-    // gehört der Fokus dorthin.
-    if (isVisible() && !isMinimized() && überknopf->isVisible() && !überknopf->hasFocus())
+    if (überknopf->hasFocus() || !überknopf->isVisible()) {
+        m_fokus_zurück->setze_intervall(0);
+        return;
+    }
+    // Nur ins sichtbare Fenster: solange Highscore, Diagnose oder Ende-Frage davor stehen,
+    // gehört der Fokus dorthin; dann wird es eine Sekunde später wieder versucht.
+    if (isVisible() && !isMinimized()) {
         überknopf->setFocus();
+        m_fokus_zurück->setze_intervall(0);
+    }
 }
 
 bool quizform::eventFilter(QObject* objekt, QEvent* ereignis) {

@@ -178,6 +178,15 @@ class tst_bedienung : public Spielfenstertest {
         QVERIFY(fenster->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
         QTRY_COMPARE(QApplication::focusWidget(), überknopf());
+
+        // Verloren, während das Fenster verkleinert ist: zurück, sobald es wieder da ist.
+        element(QStringLiteral("endeknopf"))->setFocus();
+        fenster->showMinimized();
+        umgebung->uhr.vorstellen(3);
+        QVERIFY(!überknopf()->hasFocus());
+        fenster->showNormal();
+        umgebung->uhr.vorstellen(1);
+        QVERIFY(überknopf()->hasFocus());
     }
 
     // --- Über-Tafel -----------------------------------------------------------------------
