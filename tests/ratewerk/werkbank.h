@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -70,6 +71,15 @@ class Kleinplatte {
         }
         if (!m_punkt.isValid()) {
             grund = "kein temporärer Ordner für den Einhängepunkt";
+            return;
+        }
+        // Ein eigener Einhängebereich für den Testprozess: endet er, auch mitten im Test,
+        // verschwindet die Platte mit ihm.
+        static const bool eigener_bereich =
+            ::unshare(CLONE_NEWNS) == 0 &&
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        if (!eigener_bereich) {
+            grund = "kein eigener Einhängebereich: " + QByteArray(strerror(errno));
             return;
         }
         const QByteArray optionen = "size=" + QByteArray::number(kilobyte) + "k";
