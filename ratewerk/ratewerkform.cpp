@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -55,11 +55,20 @@ QString ohne_randleerzeichen(const QString& text) {
     return text.mid(a, e - a);
 }
 
+// Der Text der Frage, wie er dasteht. toPlainText() machte aus jedem geschützten Leerzeichen
+// ein gewöhnliches und veränderte so gelesene Fragen, ohne dass jemand sie anfasst.
+QString klartext(const QPlainTextEdit* feld) {
+    QString text = feld->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 // Schneidet ab, was über die Höchstlänge hinaus getippt oder eingefügt wurde: die Zeichen vor
 // der Schreibmarke, also die eben hinzugekommenen.
 void frage_begrenzen(QPlainTextEdit* feld) {
     const int grenze = feld->property("höchstlänge").toInt();
-    const QString text = feld->toPlainText();
+    const QString text = klartext(feld);
     const int zuviel = int(text.size()) - grenze;
     if (grenze <= 0 || zuviel <= 0)
         return;
@@ -69,10 +78,10 @@ void frage_begrenzen(QPlainTextEdit* feld) {
     marke.setPosition(von);
     marke.setPosition(bis, QTextCursor::KeepAnchor);
     marke.removeSelectedText();
-    if (feld->toPlainText().size() > grenze) { // Schreibmarke stand zu weit vorn
+    if (klartext(feld).size() > grenze) { // Schreibmarke stand zu weit vorn
         marke.movePosition(QTextCursor::End);
         marke.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
-                           int(feld->toPlainText().size()) - grenze);
+                           int(klartext(feld).size()) - grenze);
         marke.removeSelectedText();
     }
 }
@@ -389,7 +398,7 @@ QString ratewerkform::feldtext(int feld) const {
     if (feld == playknopf)
         return spielknopf_wert(Check2->isChecked());
     if (feld == Feld::frage)
-        return frage->toPlainText();
+        return klartext(frage);
     return static_cast<QLineEdit*>(eingabefeld(feld))->text();
 }
 
@@ -399,7 +408,7 @@ void ratewerkform::feld_zeigen(int feld, const QString& text) {
         Check2->setChecked(text == QLatin1String("OK"));
     } else if (feld == Feld::frage) {
         frage->setProperty("höchstlänge", std::max<int>(fragelänge, int(text.size())));
-        if (frage->toPlainText() != text)
+        if (klartext(frage) != text)
             frage->setPlainText(text);
     } else {
         auto* zeile = static_cast<QLineEdit*>(eingabefeld(feld));
@@ -412,17 +421,19 @@ void ratewerkform::feld_zeigen(int feld, const QString& text) {
 }
 
 void ratewerkform::feld_geändert(int feld) {
-    if (m_bearbeitung.offen())
+    // Beim Zeigen steht schon im Eintrag, was die Felder anzeigen.
+    if (m_bearbeitung.offen() && !m_zeige_eintrag)
         m_bearbeitung.setze_feld(feld, feldtext(feld));
 }
 
 void ratewerkform::blättern() {
     if (!m_bearbeitung.offen())
         return;
-    // Eine Kopie: beim Zeigen schreiben die Felder ihre Texte schon zurück.
     const Eintrag eintrag = m_bearbeitung.aktuell();
+    m_zeige_eintrag = true;
     for (int f = 0; f < feldanzahl; ++f)
         feld_zeigen(f, eintrag.feld[size_t(f)]);
+    m_zeige_eintrag = false;
     Label10->setText(m_bearbeitung.stellung());
     if (Check1->isChecked() && !bildpfad->text().isEmpty())
         vorschau_laden(false);

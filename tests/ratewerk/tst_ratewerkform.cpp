@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <memory>
 
@@ -633,6 +634,30 @@ class tst_ratewerkform : public QObject {
         klicken(QStringLiteral("hoch"));
         klicken(QStringLiteral("hoch"));
         QCOMPARE(text(QStringLiteral("antwort1")).size(), 40);
+        klicken(QStringLiteral("Command1"));
+        QCOMPARE(datei_lesen(katalogpfad()), alt);
+    }
+
+    void pagingAloneChangesNoByteOfTheCatalogue() {
+        // Ein geschütztes Leerzeichen in der Frage, ein Play-Knopf-Wert außer OK und NO hinter
+        // einem Eintrag mit OK: nichts davon darf sich durch bloßes Ansehen ändern.
+        Testfrage erste = einfache_fragen(1)[0];
+        erste.play = "OK";
+        Testfrage zweite{"Gesch\xFCtztes\xA0Leerzeichen", "a", "b", "c", "d", "2"};
+        zweite.play = "ja";
+        const QByteArray alt = katalog({erste, zweite});
+        QVERIFY(bearbeiten(alt));
+        klicken(QStringLiteral("hoch"));
+        QVERIFY(!element<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+        auto* frage = element<QPlainTextEdit>(QStringLiteral("frage"));
+        QCOMPARE(frage->document()->toRawText(), QStringLiteral("Geschütztes\u00A0Leerzeichen"));
+        // Getippt und wieder gelöscht: die Frage ist wieder dieselbe, Byte für Byte.
+        tippen(QStringLiteral("frage"), QString());
+        QTest::keyClick(frage, Qt::Key_End);
+        QTest::keyClicks(frage, QStringLiteral("!"));
+        QTest::keyClick(frage, Qt::Key_Backspace);
+        klicken(QStringLiteral("hoch"));
+        klicken(QStringLiteral("runter"));
         klicken(QStringLiteral("Command1"));
         QCOMPARE(datei_lesen(katalogpfad()), alt);
     }
