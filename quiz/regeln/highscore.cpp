@@ -55,4 +55,7 @@ void Highscoreeintrag::speichern(const Highscoreergebnis& e) {
 
 void Highscoreeintrag::löschen() {
     m_speicher.abschnitt_löschen(anwendung, abschnitt);
+    // Gelöscht heißt gelöscht: das nächste Ergebnis muss keinen alten Stand mehr erreichen.
+    m_text.clear();
+    m_punkte = 0;
 }

@@ -525,9 +525,31 @@ class tst_bedienung : public Spielfenstertest {
         QCOMPARE(m.knöpfe, Knöpfe::ja_nein);
         QVERIFY(!highscorefenster_offen());
         QVERIFY(fenster->isVisible());
+        // Nach dem Löschen (ohne das Fenster wieder zu öffnen) reicht ein Punkt für den Eintrag;
+        // sonst bleibt die 5 die Messlatte.
+        klicken(QStringLiteral("pauseknopf"));
+        umgebung->dialoge.eingabetexte = {QStringLiteral("Udo")};
+        QVERIFY(endet([&] {
+            antworten(richtige_nummer());
+            antworten(falsche_nummer());
+            antworten(falsche_nummer());
+        }));
+        QCOMPARE(umgebung->dialoge.eingaben.size(), ja ? 1 : 0);
+        QCOMPARE(gespeichert(QStringLiteral("Name")),
+                 ja ? QStringLiteral("Udo") : QStringLiteral("Eva"));
+    }
+
+    void reopenedWindowIsEmptyAfterClearing() {
+        highscore_vorher(QStringLiteral("5"), QStringLiteral("Eva"));
+        QVERIFY(starten(standard_ini + "Score=1\r\n", einfache_fragen(3)));
         klicken(QStringLiteral("Score"));
-        QCOMPARE(highscorefenster()->text().isEmpty(), ja);
+        QVERIFY(highscorefenster()->text().startsWith(QStringLiteral("Punkte = 5\nName = Eva")));
+        umgebung->dialoge.antworten = {Antwort::ja};
+        klicken(highscorefenster()->findChild<QWidget*>(QStringLiteral("Hideleteknopf")));
+        klicken(QStringLiteral("Score"));
+        QCOMPARE(highscorefenster()->text(), QString());
         highscorefenster()->close();
+        QVERIFY(fenster->isVisible());
     }
 
     void scoreOffMakesTheScoreBoxDoNothing() {

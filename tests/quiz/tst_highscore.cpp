@@ -90,7 +90,12 @@ class tst_highscore : public QObject {
         SpeicherEinstellungen speicher;
         Highscoreeintrag eintrag(speicher);
         eintrag.speichern(beispiel());
+        eintrag.lesen();
+        QVERIFY(!eintrag.verdient(1, 6));
         eintrag.löschen();
+        // Ohne erneutes Lesen gilt die alte Messlatte nicht mehr.
+        QCOMPARE(int(eintrag.punkte()), 0);
+        QVERIFY(eintrag.verdient(1, 1));
         eintrag.lesen();
         QCOMPARE(eintrag.text(), QString());
         QVERIFY(speicher.werte.isEmpty());
