@@ -276,7 +276,7 @@ class tst_listen : public QObject {
         listen_verbinden(laufwerke, ordner, dateien);
         QCOMPARE(dateien.ordner(), m_wurzel);
         QCOMPARE(dateien.dateien(), (QStringList{".geheim.dat", "QUIZ.DAT", "zweit.dat"}));
-        QCOMPARE(laufwerke.laufwerk(), QStorageInfo(m_wurzel).rootPath());
+        QCOMPARE(laufwerke.laufwerk(), erwartete_wurzel(m_wurzel));
 
         // Ordnerwechsel: die Dateien folgen, der Ordner bleibt (kein Sprung zur Laufwerkswurzel).
         QVERIFY(ordner.setze_ordner(pfad("Alpha")));
@@ -285,7 +285,7 @@ class tst_listen : public QObject {
 
         // Meldet die Laufwerksliste das Laufwerk, auf dem der Ordner ohnehin liegt (so geschieht
         // es nach einem Ordnerwechsel auf ein anderes Laufwerk), bleibt der Ordner.
-        emit laufwerke.laufwerkGewechselt(QStorageInfo(m_wurzel).rootPath());
+        emit laufwerke.laufwerkGewechselt(erwartete_wurzel(m_wurzel));
         QCOMPARE(ordner.ordner(), pfad("Alpha"));
 
         // Ein anderes Laufwerk führt an dessen Wurzel. Ein zweites Laufwerk gibt es hier nicht
@@ -298,7 +298,7 @@ class tst_listen : public QObject {
         // Ein Laufwerk, das sich nicht öffnen lässt: alles bleibt beim alten Ordner.
         emit laufwerke.laufwerkGewechselt(pfad("gibtsnicht"));
         QCOMPARE(ordner.ordner(), pfad("beta"));
-        QCOMPARE(laufwerke.laufwerk(), QStorageInfo(m_wurzel).rootPath());
+        QCOMPARE(laufwerke.laufwerk(), erwartete_wurzel(m_wurzel));
     }
 };
 
