@@ -13,9 +13,10 @@ programme=(g++ cmake make pkg-config
            qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
            qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
            libwmf-dev fonts-urw-base35)
-# Nur für die Tests. Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
+# Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen.
-tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount)
+tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount
+       clang libclang-rt-14-dev)
 
 case "$umfang" in
     programme) pakete=("${programme[@]}") ;;

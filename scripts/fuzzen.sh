@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Baut die Fuzz-Ziele mit clang (libFuzzer, AddressSanitizer, UBSan) und lässt jedes eine Weile
-# laufen, eins nach dem anderen.
+# Baut die Fuzz-Ziele mit clang (libFuzzer, AddressSanitizer, UBSan) und lässt jedes erst über
+# seinen Korpus und dann eine Weile frei laufen, eins nach dem anderen.
 #   scripts/fuzzen.sh [Sekunden je Ziel, Vorgabe 60] [--valgrind]
+# Der Testbefehl ruft es mit wenigen Sekunden je Ziel auf; für lange Läufe eine Stunde und mehr.
 # Funde landen in build-fuzz/funde/. Mit --valgrind werden die Bild-Korpora danach noch einmal
 # ohne Sanitizer unter valgrind gelesen: libwmf selbst ist nicht instrumentiert, Lesefehler darin
 # sieht nur valgrind.
@@ -10,7 +11,7 @@ oben="$(cd "$(dirname "$0")/.." && pwd)"
 sekunden="${1:-60}"
 valgrind=0
 [ "${2:-}" = "--valgrind" ] && valgrind=1
-"$oben/scripts/einrichten.sh" >/dev/null
+[ -x "$oben/build/quiz/quiz" ] || "$oben/scripts/einrichten.sh" tests >/dev/null
 pakete=(clang libclang-rt-14-dev)
 [ "$valgrind" = 1 ] && pakete+=(valgrind)
 for p in "${pakete[@]}"; do
@@ -20,10 +21,11 @@ for p in "${pakete[@]}"; do
     }
 done
 
+ziele=(fuzz_katalog fuzz_zahl fuzz_kodieren fuzz_inizeile fuzz_inidatei fuzz_bild fuzz_wmf fuzz_wav)
 build="$oben/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$oben" -B "$build" -DQUIZ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
-cmake --build "$build" --target fuzz_katalog fuzz_bild fuzz_wmf fuzz_wav fuzz_samen -j"$(nproc)"
+cmake --build "$build" --target "${ziele[@]}" fuzz_samen -j"$(nproc)" >/dev/null
 
 # Anfangseingaben: eigene Muster und die Demo-Dateien; libFuzzer kürzt, was zu lang ist.
 korpus() { mkdir -p "$build/korpus_$1"; echo "$build/korpus_$1"; }
@@ -32,6 +34,21 @@ rm -rf "$samen"
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_samen" bild "$samen/bild" >/dev/null
 QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_samen" wav "$samen/wav" >/dev/null
 cp "$oben"/demo/daten/*.dat "$(korpus katalog)/"
+# Einzelne Zeilen und Felder der Demo und der Testdateien für die Ziele, die Zeilen lesen.
+zeilen_ablegen() {
+    local ziel="$1" n=0
+    shift
+    while IFS= read -r zeile; do
+        n=$((n + 1))
+        printf '%s' "$zeile" >"$ziel/zeile_$n"
+    done < <(cat "$@" | tr -d '\r' | head -n 200)
+}
+zeilen_ablegen "$(korpus kodieren)" "$oben"/demo/daten/*.dat
+zeilen_ablegen "$(korpus inizeile)" "$oben"/demo/quiz.ini "$oben"/demo/quelle/quiz.ini
+cp "$oben"/demo/quiz.ini "$oben"/demo/quelle/quiz.ini "$(korpus inidatei)/" 2>/dev/null || true
+for zahl in 3500 " 12" "-4.5" "1e3" "1e" ".5" "+7x" "abc" "" "  0012.50e-2 Sekunden" "1e999" "-1e-999"; do
+    printf '%s' "$zahl" >"$(korpus zahl)/zahl_$(printf '%s' "$zahl" | md5sum | cut -c1-8)"
+done
 cp "$samen"/bild/* "$oben"/demo/daten/*.{bmp,gif,jpg} "$oben"/tests/platform/fixtures/*.{gif,wmf} \
     "$(korpus bild)/"
 cp "$samen"/bild/*.wmf "$oben"/tests/platform/fixtures/*.wmf "$(korpus wmf)/"
@@ -43,14 +60,24 @@ mkdir -p "$funde"
 fehlgeschlagen=()
 ziel() {
     local name="$1" laenge="$2"
-    echo "== fuzz_$name: $sekunden s"
-    if ! QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_$name" -max_total_time="$sekunden" \
+    local protokoll="$funde/$name.log"
+    if QT_QPA_PLATFORM=offscreen "$build/fuzz/fuzz_$name" -max_total_time="$sekunden" \
         -max_len="$laenge" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$funde/$name-" "$build/korpus_$name"; then
+        -artifact_prefix="$funde/$name-" "$build/korpus_$name" >"$protokoll" 2>&1; then
+        printf 'fuzz_%-9s %10s Läufe in %s s, Korpus %s Eingaben, keine Funde\n' "$name" \
+            "$(sed -n 's/^stat::number_of_executed_units: *//p' "$protokoll")" "$sekunden" \
+            "$(find "$build/korpus_$name" -type f | wc -l)"
+    else
+        echo "fuzz_$name: FUND (Protokoll: $protokoll)" >&2
+        grep -E 'ERROR|SUMMARY|Test unit written' "$protokoll" | head -n 5 >&2
         fehlgeschlagen+=("fuzz_$name")
     fi
 }
 ziel katalog 4096
+ziel zahl 64
+ziel kodieren 512
+ziel inizeile 512
+ziel inidatei 4096
 ziel bild 65536
 ziel wmf 65536
 ziel wav 16384
