@@ -106,3 +106,26 @@ Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringL
         return {Ausgang::schreibfehler, kopiert, ergebnis.grund};
     return {Ausgang::fertig, kopiert, {}};
 }
+
+QString zusammenführung_meldung(const Zusammenführung& ergebnis, const QString& ausgabe) {
+    using Ausgang = Zusammenführung::Ausgang;
+    switch (ergebnis.ausgang) {
+    case Ausgang::ausgabe_ungültig:
+        return QStringLiteral("Ausgabekatalog festlegen !");
+    case Ausgang::keine_kataloge:
+        return QStringLiteral("Keine Kataloge gewählt !");
+    case Ausgang::nur_ein_katalog:
+        return QStringLiteral("Es ist nur 1 Katalog gewählt.");
+    case Ausgang::schreibfehler:
+        return ausgabe + QStringLiteral(" konnte nicht geschrieben werden:\n") + ergebnis.grund +
+               QStringLiteral("\nEine vorhandene Datei dieses Namens ist unverändert.");
+    case Ausgang::fertig:
+        break;
+    }
+    return ausgabe + QStringLiteral(" besteht aus ") + QString::number(ergebnis.kopierte_zeilen) +
+           QStringLiteral(" Fragen.");
+}
+
+QString katalog_unlesbar_meldung(const QString& pfad) {
+    return pfad + QStringLiteral(" lässt sich nicht lesen.");
+}

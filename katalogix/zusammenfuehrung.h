@@ -39,3 +39,10 @@ struct Zusammenführung {
 // diese unberührt, auch wenn sie selbst unter den Katalogen ist.
 Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringList& kataloge,
                                         const QString& startverzeichnis);
+
+// Die Meldung zum Ausgang, wie das Fenster und die Kommandozeile sie zeigen; ausgabe ist der
+// Text aus dem Namensfeld.
+QString zusammenführung_meldung(const Zusammenführung& ergebnis, const QString& ausgabe);
+
+// Die Meldung, wenn ein gewählter Katalog sich nicht lesen lässt.
+QString katalog_unlesbar_meldung(const QString& pfad);

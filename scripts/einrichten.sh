@@ -7,12 +7,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 umfang="${1:-tests}"
 
-# Bauen und Laufen. libwmf findet ohne die URW-Schriften keine Schrift und zeichnet dann kein
+# Bauen und Laufen. libcsv liest und schreibt die Tabellen der Kommandozeile von Katalogix.
+# libwmf findet ohne die URW-Schriften keine Schrift und zeichnet dann kein
 # einziges WMF-Bild; die Schriften sind nur "empfohlen" und kämen ohne Nennung nicht mit.
 programme=(g++ cmake make pkg-config
            qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
            qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
-           libwmf-dev fonts-urw-base35)
+           libwmf-dev fonts-urw-base35 libcsv-dev)
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen.
 tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount
@@ -37,4 +38,9 @@ if [ ${#fehlend[@]} -gt 0 ]; then
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build build -j"$(nproc)"
+if [ "$umfang" = programme ]; then
+    # Zum Spielen genügen die drei Programme; Tests und Messungen baut der Testbefehl.
+    cmake --build build -j"$(nproc)" --target quiz Ratewerk Katalogix
+else
+    cmake --build build -j"$(nproc)"
+fi

@@ -1,0 +1,95 @@
+#include "katalogix/katalogpruefung.h"
+
+#include "common/zeilen.h"
+#include "platform/ansi.h"
+#include "platform/pfade.h"
+
+#include <QDir>
+#include <QHash>
+
+namespace {
+QString feld_name(int feld) {
+    return QString::fromUtf8(feldname(feld));
+}
+
+// Eine Datei, die der Katalog nennt, im Datenordner; leer genannt heißt: keine.
+void datei_suchen(QList<Befund>& befunde, int zeile, const QByteArray& name,
+                  const QString& datenordner, Befundart art) {
+    if (name.isEmpty() || datenordner.isEmpty())
+        return;
+    const QString text = aus_ansi(name);
+    if (datei_im_ordner(datenordner, text))
+        return;
+    const QString was =
+        art == Befundart::bild_fehlt ? QStringLiteral("Bild") : QStringLiteral("Ton");
+    befunde.append({zeile, art,
+                    QStringLiteral("%1 „%2“ fehlt in %3.")
+                        .arg(was, text, QDir::toNativeSeparators(datenordner))});
+}
+} // namespace
+
+QList<Befund> aufbau_prüfen(const GeleseneZeile& gelesen, int zeile) {
+    QList<Befund> befunde;
+    switch (gelesen.zustand) {
+    case Zeilenzustand::vollständig:
+        break;
+    case Zeilenzustand::zu_wenige_felder:
+        befunde.append({zeile, Befundart::felderzahl, QStringLiteral("weniger als 26 Felder.")});
+        break;
+    case Zeilenzustand::zu_viele_felder:
+        befunde.append({zeile, Befundart::felderzahl, QStringLiteral("mehr als 26 Felder.")});
+        break;
+    case Zeilenzustand::offenes_anführungszeichen:
+        befunde.append({zeile, Befundart::felderzahl,
+                        QStringLiteral("ein Anführungszeichen ist nicht geschlossen, die "
+                                       "Felder sind nicht vollständig.")});
+        break;
+    }
+    for (int feld = 1; feld <= FrageEintrag::verschlüsselte_felder; ++feld)
+        if (gelesen.nicht_entschlüsselt & (1 << (feld - 1)))
+            befunde.append(
+                {zeile, Befundart::nicht_entschlüsselt,
+                 QStringLiteral("Feld „%1“ lässt sich nicht entschlüsseln.").arg(feld_name(feld))});
+    return befunde;
+}
+
+QList<Befund> katalog_prüfen(QByteArrayView katalog, const QString& datenordner) {
+    QList<Befund> befunde;
+    QHash<QString, int> fragen; // gefaltete Frage -> erste Zeile
+    int zeile = 0;
+    zeilen_durchgehen(katalog, [&](QByteArrayView text) {
+        ++zeile;
+        if (leerzeichen_entfernen(text).isEmpty())
+            return true;
+        const GeleseneZeile gelesen = datensatz_lesen(text);
+        befunde += aufbau_prüfen(gelesen, zeile);
+        const FrageEintrag& e = gelesen.eintrag;
+        auto lesbar = [&](int feld) { return !(gelesen.nicht_entschlüsselt & (1 << (feld - 1))); };
+
+        if (lesbar(7) && !(e.richtige_nummer.size() == 1 && e.richtige_nummer[0] >= '1' &&
+                           e.richtige_nummer[0] <= '4'))
+            befunde.append({zeile, Befundart::richtige_nummer,
+                            QStringLiteral("die richtige Antwort ist „%1“, nicht 1 bis 4.")
+                                .arg(aus_ansi(e.richtige_nummer))});
+        for (int feld : {1, 2, 4})
+            if (lesbar(feld) && e.feld(feld).isEmpty())
+                befunde.append({zeile, Befundart::leeres_pflichtfeld,
+                                QStringLiteral("„%1“ ist leer.").arg(feld_name(feld))});
+        if (lesbar(1) && !e.fragetext.isEmpty()) {
+            // Dieselbe Frage, auch anders geschrieben oder mit Leerzeichen am Rand.
+            const QString schlüssel = aus_ansi(e.fragetext).simplified().toCaseFolded();
+            const auto erste = fragen.constFind(schlüssel);
+            if (erste != fragen.cend())
+                befunde.append({zeile, Befundart::doppelte_frage,
+                                QStringLiteral("dieselbe Frage wie in Zeile %1.").arg(*erste)});
+            else
+                fragen.insert(schlüssel, zeile);
+        }
+        if (lesbar(6))
+            datei_suchen(befunde, zeile, e.bilddatei, datenordner, Befundart::bild_fehlt);
+        if (lesbar(8))
+            datei_suchen(befunde, zeile, e.sounddatei, datenordner, Befundart::ton_fehlt);
+        return true;
+    });
+    return befunde;
+}

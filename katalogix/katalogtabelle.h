@@ -1,0 +1,40 @@
+#pragma once
+// Fragen zwischen Tabelle und Katalog: jede Zeile der Tabelle wird geprüft wie eine neue Frage
+// im Editor, und ein Katalog wird so zur Tabelle, dass sie wieder genau ihn ergibt.
+#include "katalogix/tabelle.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Die Spalten in ihrer Reihenfolge: Frage, Antwort 1 bis 4, Richtig, Bild, Ton, Abspielknopf,
+// dann "Reserve 10" bis "Reserve 26" für Reservefelder, die Text tragen.
+QStringList spaltennamen();
+
+struct Absage {
+    int zeile = 0;     // Zeile der Tabelle, in der die Frage beginnt
+    int bis_zeile = 0; // und endet
+    QString grund;     // deutsch
+};
+
+struct Tabellenimport {
+    bool kopfzeile = false;
+    QByteArray katalog;       // die Zeilen der angenommenen Fragen, je mit CR LF
+    int angenommen = 0;       // Fragen in katalog
+    QList<Absage> absagen;    // abgelehnte Zeilen in Dateireihenfolge
+    QString kopfzeilenfehler; // deutsch; gesetzt, wenn die Kopfzeile unbrauchbar ist
+};
+
+// Eine erste Zeile, deren erste Zelle "Frage" heißt, ist die Kopfzeile; ihre Namen legen die
+// Spalten fest. Ohne Kopfzeile gilt die Reihenfolge von spaltennamen().
+Tabellenimport tabelle_einlesen(const Tabelle& tabelle);
+
+struct Tabellenexport {
+    QList<QStringList> zeilen; // mit Kopfzeile
+    int fragen = 0;
+    int leere_zeilen = 0;     // übergangen, wie der Spieler sie übergeht
+    QList<Absage> beschädigt; // Zeilen, die keine vollständige Frage sind
+};
+
+// Die Zeilen des Katalogs als Tabelle; Reservespalten nur so weit, wie ein Reservefeld Text hat.
+Tabellenexport katalog_als_tabelle(QByteArrayView katalog);

@@ -1,0 +1,14 @@
+#pragma once
+// Katalogix ohne Fenster: Kataloge aus Tabellen und zurück, prüfen, zusammenführen.
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+// Was der Aufruf dem Aufrufer zurückgibt.
+enum Ausgangsstatus : int { erledigt = 0, abgelehnt = 1, falscher_aufruf = 2 };
+
+// Führt den Befehl in argumente (ohne den Programmnamen) aus. Relative Pfade gelten im
+// startverzeichnis. Alle Meldungen gehen deutsch nach meldungen.
+int kommandozeile_ausführen(const QStringList& argumente, const QString& startverzeichnis,
+                            QTextStream& meldungen);

@@ -1,0 +1,34 @@
+#pragma once
+// Tabellen im CSV-Format, wie Tabellenkalkulationen sie schreiben: lesen mit Erkennung von
+// Zeichensatz und Trennzeichen, schreiben in UTF-8. Das Zerlegen in Zellen und das Setzen der
+// Anführungszeichen übernimmt libcsv, auch für Zellen mit Kommas und Zeilenumbrüchen.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct Tabellenzeile {
+    int zeile = 0;     // Zeile der Datei, in der sie beginnt (ab 1)
+    int bis_zeile = 0; // Zeile, in der sie endet; größer bei Zeilenumbrüchen in einer Zelle
+    QStringList zellen;
+};
+
+struct Tabelle {
+    QString zeichensatz; // "UTF-8" oder "Windows-1252"
+    char trennzeichen = ',';
+    QList<Tabellenzeile> zeilen; // ohne Zeilen, deren Zellen alle leer sind
+    QString fehler;              // deutsch, mit Zeilennummer; leer, wenn gelesen
+};
+
+// Eine Datei, die als UTF-8 gültig ist, gilt als UTF-8 (ein BOM wird übergangen), jede andere
+// als Windows-1252. Trennzeichen ist, was in der ersten Zeile außerhalb von Anführungszeichen
+// häufiger steht: Semikolon oder Komma.
+Tabelle tabelle_lesen(QByteArrayView inhalt);
+
+// "Komma" oder "Semikolon", für Meldungen.
+QString trennzeichen_name(char trennzeichen);
+
+// UTF-8 mit BOM (damit Tabellenkalkulationen die Umlaute erkennen), Komma, jede Zelle in
+// Anführungszeichen, CR LF nach jeder Zeile.
+QByteArray tabelle_schreiben(const QList<QStringList>& zeilen);

@@ -1,0 +1,362 @@
+// Katalogix auf der Kommandozeile: Tabellen einlesen und ausgeben, prüfen, zusammenführen.
+#include "katalogix/kommandozeile.h"
+#include "schreibproben.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+namespace {
+const QString kataloge = QStringLiteral(KATALOGE);
+const QString demo = QStringLiteral(DEMO_ORDNER);
+
+// Eine Tabelle aus Zeilen, die der Test lesbar hinschreibt; CR LF wie aus einer
+// Tabellenkalkulation.
+QByteArray tabelle(const QStringList& zeilen) {
+    return zeilen.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+} // namespace
+
+class tst_kommandozeile : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_ordner;
+    QString m_meldungen;
+
+    QString pfad(const QString& name) const { return m_ordner->filePath(name); }
+    void anlegen(const QString& name, const QByteArray& inhalt) const {
+        QVERIFY(datei_schreiben(pfad(name), inhalt));
+    }
+    int aufrufen(const QStringList& argumente) {
+        m_meldungen.clear();
+        QTextStream strom(&m_meldungen);
+        return kommandozeile_ausführen(argumente, m_ordner->path(), strom);
+    }
+    QStringList meldezeilen() const {
+        return m_meldungen.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+  private slots:
+    void init() {
+        m_ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_ordner->isValid());
+    }
+
+    // Katalog -> Tabelle -> Katalog gibt dieselben Bytes, auch mit Kommas, Semikolons,
+    // Umlauten, € und beschriebenen Reservefeldern.
+    void roundTripGivesTheSameCatalogue_data() {
+        QTest::addColumn<QString>("katalog");
+        QTest::newRow("Demo-Spiel") << demo + QStringLiteral("/daten/quiz.dat");
+        QTest::newRow("Reservefelder, Kommas, €") << kataloge + QStringLiteral("/gut.dat");
+    }
+    void roundTripGivesTheSameCatalogue() {
+        QFETCH(QString, katalog);
+        const QByteArray vorher = datei_lesen(katalog);
+        QVERIFY(vorher.size() > 100);
+        QCOMPARE(aufrufen({"exportieren", katalog, "tabelle.csv"}), 0);
+        QCOMPARE(aufrufen({"importieren", "tabelle.csv", "zurueck.dat"}), 0);
+        QCOMPARE(datei_lesen(pfad("zurueck.dat")), vorher);
+    }
+
+    void exportHasHeaderAndReservedColumnsOnlyAsFarAsNeeded() {
+        QCOMPARE(aufrufen({"exportieren", kataloge + "/gut.dat", "t.csv"}), 0);
+        const QList<QByteArray> zeilen = datei_lesen(pfad("t.csv")).split('\n');
+        QCOMPARE(zeilen[0], QByteArray("\xEF\xBB\xBF\"Frage\",\"Antwort 1\",\"Antwort 2\","
+                                       "\"Antwort 3\",\"Antwort 4\",\"Richtig\",\"Bild\",\"Ton\","
+                                       "\"Abspielknopf\",\"Reserve 10\",\"Reserve 11\","
+                                       "\"Reserve 12\",\"Reserve 13\",\"Reserve 14\","
+                                       "\"Reserve 15\",\"Reserve 16\"\r"));
+        QCOMPARE(zeilen[2], QString("\"Was kostet 1 € in Cent; ungefähr?\",\"100\",\"\",\"10\","
+                                    "\"\",\"1\",\"\",\"\",\"NO\",\"\",\"\",\"\",\"\",\"\",\"\","
+                                    "\"\"\r")
+                                .toUtf8());
+        QCOMPARE(meldezeilen().last(),
+                 "3 Fragen nach " + pfad("t.csv") + " geschrieben (UTF-8, Komma, mit Kopfzeile).");
+    }
+
+    void exportRefusesDamagedLinesAndWritesNothing() {
+        QCOMPARE(aufrufen({"exportieren", kataloge + "/felderzahl.dat", "t.csv"}), 1);
+        QVERIFY(!QFile::exists(pfad("t.csv")));
+        const QStringList zeilen = meldezeilen();
+        QCOMPARE(zeilen.size(), 4);
+        QVERIFY2(zeilen[0].endsWith("felderzahl.dat, Zeile 2: weniger als 26 Felder."),
+                 qPrintable(zeilen[0]));
+        QVERIFY(zeilen[1].endsWith("Zeile 3: mehr als 26 Felder."));
+        QVERIFY(zeilen[2].contains("Zeile 4: ein Anführungszeichen ist nicht geschlossen"));
+    }
+
+    // Eine schlechte Zeile, ein Zeichen außerhalb von Windows-1252 und ein Zeilenumbruch in
+    // einer Zelle: jede Absage nennt die Zeile der Datei, auch hinter dem Umbruch.
+    void importRefusesRowsWithTheirLineNumbers() {
+        anlegen("t.csv", tabelle({"Frage;Antwort 1;Antwort 2;Antwort 3;Antwort 4;Richtig;Bild;Ton;"
+                                  "Abspielknopf",
+                                  "Wie viel ist 2+2?;4;;5;;1;;;",
+                                  "Wo liegt Köln?;am Rhein;;an der Elbe;;7;;;", "\"Erste Zeile",
+                                  "zweite Zeile\";a;;b;;2;;;", "Was heißt Ω?;Omega;;Alpha;;1;;;",
+                                  ";;;;;;;;", "Wer malte die Mona Lisa?;;;Dürer;;1;;;",
+                                  "Welche Farbe hat Gras?;grün;;blau;;1;;;ja"}));
+        QCOMPARE(aufrufen({"importieren", "t.csv", "k.dat"}), 1);
+        QVERIFY(!QFile::exists(pfad("k.dat")));
+        const QStringList zeilen = meldezeilen();
+        QCOMPARE(zeilen.size(), 6);
+        QCOMPARE(zeilen[0], pfad("t.csv") + ": Zeichensatz UTF-8, Trennzeichen Semikolon, mit "
+                                            "Kopfzeile.");
+        QCOMPARE(zeilen[1], "Zeile 3: Richtig ist „7“: 1,2,3 oder 4 eingeben !");
+        QCOMPARE(zeilen[2], "Zeilen 4 bis 5: Das Feld „Frage“ enthält einen Zeilenumbruch; "
+                            "damit zerbräche die Zeile im Katalog (jede Frage steht in genau "
+                            "einer Zeile).");
+        QCOMPARE(zeilen[3], "Zeile 6: Das Feld „Frage“ enthält das Zeichen „Ω“; eine "
+                            "Katalogdatei (Windows-1252) kann es nicht aufnehmen.");
+        QCOMPARE(zeilen[4], "Zeile 8: Antwort 1 und 3 ist das mindeste!");
+        QVERIFY(zeilen[5].startsWith("4 von 6 Zeilen abgelehnt. Nichts geschrieben"));
+
+        // Mit --ueberspringen kommen die guten Zeilen in den Katalog, in ihrer Reihenfolge.
+        QCOMPARE(aufrufen({"importieren", "--ueberspringen", "t.csv", "k.dat"}), 0);
+        QCOMPARE(meldezeilen().last(),
+                 "2 Fragen nach " + pfad("k.dat") + " geschrieben, 4 Zeilen übersprungen.");
+        QCOMPARE(aufrufen({"exportieren", "k.dat", "zurueck.csv"}), 0);
+        QCOMPARE(QString::fromUtf8(datei_lesen(pfad("zurueck.csv"))).split("\r\n").mid(1),
+                 QStringList({"\"Wie viel ist 2+2?\",\"4\",\"\",\"5\",\"\",\"1\",\"\",\"\",\"NO\"",
+                              "\"Welche Farbe hat Gras?\",\"grün\",\"\",\"blau\",\"\",\"1\",\"\","
+                              "\"\",\"OK\"",
+                              ""}));
+    }
+
+    // Jede Zeile wird geprüft wie eine neue Frage im Editor.
+    void importChecksEachRowAsTheEditorDoes_data() {
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Frage leer") << ";a;;b;;1;;;"
+                                    << "Frage muß schon gestellt werden.";
+        QTest::newRow("Antwort 3 leer") << "F;a;b;;d;1;;;"
+                                        << "Antwort 1 und 3 ist das mindeste!";
+        QTest::newRow("Richtig leer") << "F;a;;b;;;;;"
+                                      << "Richtig muß ausgefüllt werden !";
+        QTest::newRow("Richtig 0") << "F;a;;b;;0;;;"
+                                   << "Richtig ist „0“: 1,2,3 oder 4 eingeben !";
+        QTest::newRow("Richtig zweistellig") << "F;a;;b;;12;;;"
+                                             << "Richtig ist „12“: 1,2,3 oder 4 eingeben !";
+        QTest::newRow("Frage zu lang") << QString(101, 'x') + ";a;;b;;1;;;"
+                                       << "Die Frage hat 101 Zeichen, höchstens 100 passen.";
+        QTest::newRow("Antwort zu lang") << "F;a;" + QString(30, 'y') + ";b;;1;;;"
+                                         << "Antwort 2 hat 30 Zeichen, höchstens 29 passen.";
+        QTest::newRow("Abspielknopf unklar")
+            << "F;a;;b;;1;;;vielleicht"
+            << "Abspielknopf ist „vielleicht“; erlaubt sind OK oder ja, NO, nein oder leer.";
+        QTest::newRow("zu viele Zellen") << "F;a;;b;;1;;;;;x"
+                                         << "Zelle 11 steht unter keiner Spalte der Tabelle.";
+        // Ein Zeichen, dessen verschlüsselte Form ein Zeilenende wäre.
+        QTest::newRow("Steuerzeichen") << "F\x07;a;;b;;1;;;"
+                                       << "Das Feld „Frage“ enthält ein Steuerzeichen (Code 7); "
+                                          "damit zerbräche die Zeile im Katalog (jede Frage steht "
+                                          "in genau einer Zeile).";
+    }
+    void importChecksEachRowAsTheEditorDoes() {
+        QFETCH(QString, zeile);
+        QFETCH(QString, grund);
+        anlegen("t.csv", tabelle({"Frage;Antwort 1;Antwort 2;Antwort 3;Antwort 4;Richtig;Bild;Ton;"
+                                  "Abspielknopf",
+                                  zeile}));
+        QCOMPARE(aufrufen({"importieren", "t.csv", "k.dat"}), 1);
+        QCOMPARE(meldezeilen().value(1), "Zeile 2: " + grund);
+        QVERIFY(!QFile::exists(pfad("k.dat")));
+    }
+
+    // Zeichensatz und Trennzeichen werden erkannt und gemeldet; der Katalog ist in jedem Fall
+    // derselbe.
+    void importDetectsEncodingSeparatorAndHeader_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("erkannt");
+        QTest::newRow("UTF-8, Komma, Kopfzeile")
+            << QByteArray("Frage,Antwort 1,Antwort 2,Antwort 3,Antwort 4,Richtig\n"
+                          "\"Grüße, Welt\",ä,,ß,,2\n")
+            << "Zeichensatz UTF-8, Trennzeichen Komma, mit Kopfzeile";
+        QTest::newRow("UTF-8 mit BOM, Semikolon")
+            << QByteArray("\xEF\xBB\xBF\"Grüße, Welt\";ä;;ß;;2\r\n")
+            << "Zeichensatz UTF-8, Trennzeichen Semikolon, ohne Kopfzeile";
+        QTest::newRow("Windows-1252, Semikolon, nur CR")
+            << QByteArray("frage;antwort 1;ANTWORT 3;Antwort 2;Richtig\r\"Gr\xFC\xDF"
+                          "e, Welt\";\xE4;\xDF;;2\r")
+            << "Zeichensatz Windows-1252, Trennzeichen Semikolon, mit Kopfzeile";
+    }
+    void importDetectsEncodingSeparatorAndHeader() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, erkannt);
+        anlegen("t.csv", inhalt);
+        QCOMPARE(aufrufen({"importieren", "t.csv", "k.dat"}), 0);
+        QCOMPARE(meldezeilen().value(0), pfad("t.csv") + ": " + erkannt + ".");
+        // Frage, Antworten in Windows-1252 und um 3 verschoben; Play-Knopf leer heißt NO.
+        QCOMPARE(datei_lesen(pfad("k.dat")), QByteArray("\"Ju\xFF\xE2h/#Zhow\",\"\xE7\",\"\","
+                                                        "\"\xE2\",\"\",\"\",\"5\",\"\",\"QR\"") +
+                                                 QByteArray(",\"\"").repeated(17) + "\r\n");
+    }
+
+    void importRefusesWholeFileForBadHeaderOrOpenQuote_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("unbekannte Spalte")
+            << QByteArray("Frage;Antwrot 1;Antwort 3;Richtig\nF;a;b;1\n")
+            << "Zeile 1: Spalte 2 der Kopfzeile heißt „Antwrot 1“; bekannt sind Frage, Antwort 1, "
+               "Antwort 2, Antwort 3, Antwort 4, Richtig, Bild, Ton, Abspielknopf und Reserve 10 "
+               "bis Reserve 26.";
+        QTest::newRow("Pflichtspalte fehlt")
+            << QByteArray("Frage;Antwort 1;Antwort 3\nF;a;b\n")
+            << "Zeile 1: Der Kopfzeile fehlt die Spalte „Richtig“.";
+        QTest::newRow("Anführungszeichen mitten in der Zelle")
+            << QByteArray("F;a;;b;;1\n\"G\"x;a;;b;;1\n")
+            << "Zeile 2 der Tabelle lässt sich nicht lesen: ein Anführungszeichen steht mitten "
+               "in einer Zelle.";
+        QTest::newRow("offenes Anführungszeichen")
+            << QByteArray("F;a;;b;;1\nG;a;;b;;1\n\"H;a;;b;;1\nI;a\n")
+            << "Die Tabelle endet in Zeile 3 mitten in einer Zelle: ein Anführungszeichen ist "
+               "nicht geschlossen.";
+    }
+    void importRefusesWholeFileForBadHeaderOrOpenQuote() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        anlegen("t.csv", inhalt);
+        QCOMPARE(aufrufen({"importieren", "--ueberspringen", "t.csv", "k.dat"}), 1);
+        QVERIFY2(m_meldungen.contains(meldung), qPrintable(m_meldungen));
+        QVERIFY(!QFile::exists(pfad("k.dat")));
+    }
+
+    // Ein vorhandener Katalog wird nur auf ausdrücklichen Wunsch ersetzt oder erweitert.
+    void importIntoExistingCatalogue_data() {
+        QTest::addColumn<QString>("angabe");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("danach");
+        const QByteArray alt = "\"alt\"\r\n";
+        const QByteArray neu = "\"J\",\"d\",\"\",\"e\",\"\",\"\",\"4\",\"\",\"QR\"" +
+                               QByteArray(",\"\"").repeated(17) + "\r\n";
+        QTest::newRow("ohne Angabe") << QString() << 1 << alt;
+        QTest::newRow("ersetzen") << "--ersetzen" << 0 << neu;
+        QTest::newRow("anhängen") << "--anhaengen" << 0 << alt + neu;
+    }
+    void importIntoExistingCatalogue() {
+        QFETCH(QString, angabe);
+        QFETCH(int, status);
+        QFETCH(QByteArray, danach);
+        anlegen("k.dat", "\"alt\"\r\n");
+        anlegen("t.csv", "G,a,,b,,1\n");
+        QStringList argumente{"importieren", "t.csv", "k.dat"};
+        if (!angabe.isEmpty())
+            argumente.append(angabe);
+        QCOMPARE(aufrufen(argumente), status);
+        QCOMPARE(datei_lesen(pfad("k.dat")), danach);
+    }
+
+    void importReportsAFailedWrite() {
+        anlegen("t.csv", "G,a,,b,,1\n");
+        QCOMPARE(aufrufen({"importieren", "t.csv", "fehlt/k.dat"}), 1);
+        QVERIFY2(m_meldungen.contains(pfad("fehlt/k.dat") + " konnte nicht geschrieben werden"),
+                 qPrintable(m_meldungen));
+    }
+
+    void checkReportsEveryFindingWithItsLine() {
+        QCOMPARE(aufrufen({"pruefen", kataloge + "/dateien.dat", kataloge + "/daten"}), 1);
+        QCOMPARE(meldezeilen(),
+                 QStringList({kataloge + "/dateien.dat, Zeile 2: Bild „fehlt.jpg“ fehlt in " +
+                                  kataloge + "/daten.",
+                              kataloge + "/dateien.dat, Zeile 4: Ton „fehlt.wav“ fehlt in " +
+                                  kataloge + "/daten.",
+                              kataloge + "/dateien.dat, Zeile 5: Bild „../gut.dat“ fehlt in " +
+                                  kataloge + "/daten.",
+                              kataloge + "/dateien.dat: 3 Fehler gefunden."}));
+        // Ohne Datenordner gilt der Ordner des Katalogs: das Demo-Spiel hat alles beisammen.
+        QCOMPARE(aufrufen({"pruefen", demo + "/daten/quiz.dat"}), 0);
+        QCOMPARE(meldezeilen(), QStringList(demo +
+                                            "/daten/quiz.dat: keine Fehler gefunden "
+                                            "(Bilder und Klänge in " +
+                                            demo + "/daten)."));
+    }
+
+    // Dieselben Regeln und Meldungen wie das Zusammenführen im Fenster.
+    void mergeUsesTheWindowsRulesAndTexts_data() {
+        QTest::addColumn<QStringList>("kataloge");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("zwei") << QStringList{"a.dat", "b.dat"} << 0
+                              << "aus.dat besteht aus 3 Fragen.";
+        QTest::newRow("einer") << QStringList{"a.dat"} << 1 << "Es ist nur 1 Katalog gewählt.";
+        QTest::newRow("keiner") << QStringList{} << 1 << "Keine Kataloge gewählt !";
+        QTest::newRow("unlesbar") << QStringList{"a.dat", "c.dat"} << 1
+                                  << "c.dat lässt sich nicht lesen.";
+    }
+    void mergeUsesTheWindowsRulesAndTexts() {
+        QFETCH(QStringList, kataloge);
+        QFETCH(int, status);
+        QFETCH(QString, meldung);
+        anlegen("a.dat", "eins\r\n\r\nzwei\r\n");
+        anlegen("b.dat", "drei");
+        QCOMPARE(aufrufen(QStringList{"zusammenfuehren", "aus.dat"} + kataloge), status);
+        QCOMPARE(meldezeilen(), QStringList(meldung));
+        QCOMPARE(datei_lesen(pfad("aus.dat")),
+                 status == 0 ? QByteArray("eins\r\nzwei\r\ndrei\r\n") : QByteArray("<fehlt>"));
+    }
+
+    void badArgumentsGiveStatusTwo_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("unbekannt")
+            << QStringList{"importiere", "a", "b"} << "Unbekannter Befehl: importiere";
+        QTest::newRow("zu wenig") << QStringList{"importieren", "a.csv"}
+                                  << "importieren braucht eine Tabelle und einen Katalog.";
+        QTest::newRow("Angabe") << QStringList{"importieren", "--still", "a.csv", "b"}
+                                << "Unbekannte oder widersprüchliche Angabe: --still";
+        QTest::newRow("widersprüchlich")
+            << QStringList{"importieren", "--ersetzen", "--anhaengen", "a.csv", "b"}
+            << "Unbekannte oder widersprüchliche Angabe: --anhaengen";
+        QTest::newRow("exportieren") << QStringList{"exportieren", "a"}
+                                     << "exportieren braucht einen Katalog und eine Tabelle.";
+        QTest::newRow("pruefen") << QStringList{"pruefen", "a", "b", "c"}
+                                 << "pruefen braucht einen Katalog und höchstens einen "
+                                    "Datenordner.";
+        QTest::newRow("zusammenfuehren") << QStringList{"zusammenfuehren"}
+                                         << "zusammenfuehren braucht eine Ausgabe und die "
+                                            "Kataloge.";
+    }
+    void badArgumentsGiveStatusTwo() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QString, meldung);
+        QCOMPARE(aufrufen(argumente), 2);
+        QCOMPARE(meldezeilen().value(0), meldung);
+        QVERIFY(m_meldungen.contains("Katalogix importieren TABELLE.csv KATALOG"));
+    }
+
+    // Das Programm selbst: mit einem Befehl braucht es keinen Bildschirm.
+    void programRunsWithoutDisplay_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("erledigt") << QStringList{"importieren", "t.csv", "k.dat"} << 0
+                                  << "1 Frage nach ";
+        QTest::newRow("abgelehnt")
+            << QStringList{"pruefen", "fehlt.dat"} << 1 << "fehlt.dat ist keine Datei.";
+        QTest::newRow("falscher Aufruf")
+            << QStringList{"machen"} << 2 << "Unbekannter Befehl: machen";
+    }
+    void programRunsWithoutDisplay() {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, status);
+        QFETCH(QString, meldung);
+        anlegen("t.csv", "Grüße;a;;b;;1\n");
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove("DISPLAY");
+        umgebung.remove("WAYLAND_DISPLAY");
+        umgebung.insert("QT_QPA_PLATFORM", "xcb");
+        programm.setProcessEnvironment(umgebung);
+        programm.setWorkingDirectory(m_ordner->path());
+        programm.start(QStringLiteral(KATALOGIX), argumente);
+        QVERIFY(programm.waitForFinished(20000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), status);
+        const QString fehlerausgabe = QString::fromUtf8(programm.readAllStandardError());
+        QVERIFY2(fehlerausgabe.contains(meldung), qPrintable(fehlerausgabe));
+        QVERIFY(programm.readAllStandardOutput().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_kommandozeile)
+#include "tst_kommandozeile.moc"
