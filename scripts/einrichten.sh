@@ -15,9 +15,12 @@ programme=(g++ cmake make pkg-config
            qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
            libwmf-dev fonts-urw-base35 libcsv-dev)
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
-# mit anderem Tonserver (PipeWire) würde er diesen ersetzen.
+# mit anderem Tonserver (PipeWire) würde er diesen ersetzen. appstream und desktop-file-utils
+# prüfen die Menüeinträge; dpkg-dev und file braucht cpack, um das Debian-Paket mit seinen
+# Abhängigkeiten zu bauen.
 tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount
-       clang libclang-rt-14-dev)
+       clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file
+       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
 
 case "$umfang" in
     programme) pakete=("${programme[@]}") ;;
