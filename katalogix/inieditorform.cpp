@@ -1,6 +1,7 @@
 #include "katalogix/inieditorform.h"
 
 #include "katalogix/fensterlage.h"
+#include "katalogix/zugaenglichkeit.h"
 #include "platform/datei_ersetzen.h"
 
 #include <QDir>
@@ -89,6 +90,7 @@ inieditorform::inieditorform(Umgebung& umgebung, QWidget* eltern)
     // Das Schließfeld entlädt das Fenster; beim nächsten Zeigen beginnt es mit den Vorgaben.
     setAttribute(Qt::WA_DeleteOnClose);
     steuerelemente_anlegen();
+    inieditor_vorlesbar_machen(*this);
     feste_fenstergröße(*this, QSize(780, 380));
     zeitlimit_zeigen();
 }

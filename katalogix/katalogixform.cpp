@@ -2,6 +2,7 @@
 
 #include "katalogix/fensterlage.h"
 #include "katalogix/inieditorform.h"
+#include "katalogix/zugaenglichkeit.h"
 #include "platform/listen.h"
 
 #include <QCloseEvent>
@@ -27,6 +28,7 @@ KATALOGIXform::KATALOGIXform(Umgebung& umgebung, QWidget* eltern)
     setObjectName(QStringLiteral("KATALOGIXform"));
     setWindowTitle(QStringLiteral("QUIZ Kataloge zusammenführen"));
     steuerelemente_anlegen();
+    katalogixfenster_vorlesbar_machen(*this);
     feste_fenstergröße(*this, QSize(640, 470));
     ausgabename_setzen();
 }

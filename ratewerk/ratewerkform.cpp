@@ -3,6 +3,7 @@
 #include "platform/bild.h"
 #include "platform/pfade.h"
 #include "ratewerk/neueingabe.h"
+#include "ratewerk/zugaenglichkeit.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -100,6 +101,7 @@ ratewerkform::ratewerkform(Umgebung& umgebung, QWidget* eltern)
     setFont(schrift);
     m_startverzeichnis = QDir::currentPath();
     steuerelemente_anlegen();
+    ratewerkfenster_vorlesbar_machen(*this);
 }
 
 ratewerkform::~ratewerkform() = default;

@@ -1,6 +1,7 @@
 #include "quiz/fenster/highscoreform.h"
 
 #include "platform/dialoge.h"
+#include "quiz/fenster/zugaenglichkeit.h"
 #include "quiz/twips.h"
 
 #include <QFrame>
@@ -53,6 +54,7 @@ Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
 
     connect(hiOKknopf, &QPushButton::clicked, this, [this] { schließen_und(nach_ok); });
     connect(Hideleteknopf, &QPushButton::clicked, this, [this] { löschen_geklickt(); });
+    highscorefenster_vorlesbar_machen(*this);
 }
 
 void Highscoreform::zeigen(const QString& text, const QWidget* besitzer) {

@@ -3,6 +3,7 @@
 #include "platform/bild.h"
 #include "platform/tasten.h"
 #include "platform/uhr.h"
+#include "quiz/fenster/zugaenglichkeit.h"
 #include "quiz/spielfenster/zeichnungen.h"
 #include "quiz/twips.h"
 
@@ -91,6 +92,7 @@ mehrspielerform::mehrspielerform(Uhr& uhr) {
             Text2->clear();
     };
     Timer1->setze_intervall(250);
+    aufstellung_vorlesbar_machen(*this);
 }
 
 mehrspielerform::~mehrspielerform() = default;

@@ -4,6 +4,7 @@
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
 #include "quiz/spielfenster/textfeld.h"
+#include "quiz/spielfenster/zugaenglichkeit.h"
 #include "quiz/spielfenster/zeichnungen.h"
 #include "quiz/twips.h"
 
@@ -53,6 +54,7 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
 
     m_stand.fragen.resize(höchste_fragenzahl);
     steuerelemente_anlegen();
+    spielfenster_vorlesbar_machen(*this);
 }
 
 quizform::~quizform() = default;

@@ -5,6 +5,7 @@
 #include "platform/pfade.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
+#include "quiz/spielfenster/zugaenglichkeit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ void quizform::antworten_zeigen_im_layout(int layout) {
         Textfeld* f = k[size_t(feld - 1)];
         f->move(f->x(), int(std::lround(zeilenoben_einheiten[zeile] * 14.18751 / 15.0)));
     }
+    antwortfelder_beschreiben({k[0], k[1], k[2], k[3]}, m_stand.feld_in_zeile);
 }
 
 void quizform::fragen_mischen() {

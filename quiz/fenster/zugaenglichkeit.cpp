@@ -1,0 +1,31 @@
+#include "quiz/fenster/zugaenglichkeit.h"
+
+#include "platform/zugaenglichkeit.h"
+
+#include <QLabel>
+#include <QWidget>
+
+void highscorefenster_vorlesbar_machen(QWidget& fenster) {
+    vorlesen_als(fenster, QStringLiteral("Text1"), QStringLiteral("Highscore"),
+                 QStringLiteral("Der gespeicherte beste Spieler und seine Punkte"));
+    vorlesen_als(fenster, QStringLiteral("Hideleteknopf"), {},
+                 QStringLiteral("Fragt, ob die gespeicherte Highscore gelöscht werden soll"));
+}
+
+void aufstellung_vorlesbar_machen(QWidget& fenster) {
+    // Das Eingabefeld heißt, was die Zeile darüber gerade fragt: erst die Spielerzahl, dann
+    // der Name des nächsten Spielers.
+    auto* frage = fenster.findChild<QLabel*>(QStringLiteral("Text1"));
+    auto* eingabe = fenster.findChild<QWidget*>(QStringLiteral("Text2"));
+    Q_ASSERT(frage && eingabe);
+    frage->setBuddy(eingabe);
+    vorlesen_als(eingabe, {},
+                 QStringLiteral("Erst die Zahl der Spieler mit den Tasten 1 bis 4 wählen, dann "
+                                "jeden Namen tippen und mit der Eingabetaste bestätigen; Esc "
+                                "beendet die Aufstellung"));
+    for (int zahl = 1; zahl <= 4; ++zahl)
+        vorlesen_als(fenster, QStringLiteral("Image%1").arg(10 + zahl),
+                     zahl == 1 ? QStringLiteral("1 Spieler, allein spielen")
+                               : QStringLiteral("%1 Spieler").arg(zahl),
+                     QStringLiteral("Anklicken oder Taste %1 drücken").arg(zahl));
+}
