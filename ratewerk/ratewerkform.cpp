@@ -477,9 +477,13 @@ void ratewerkform::bild_wählen() {
     if (wahl.abgebrochen)
         return;
     bildpfad->setText(wahl.name);
-    if (bild->laden(QDir::fromNativeSeparators(wahl.pfad)) == Bildladen::kein_bild) {
+    const Bildladen geladen = bild->laden(QDir::fromNativeSeparators(wahl.pfad));
+    if (geladen == Bildladen::kein_bild) {
         m_umgebung.dialoge.zeigen(QStringLiteral("Dateityp wird nicht unterstützt :-("));
         bildpfad->clear();
+    } else if (geladen == Bildladen::schriften_fehlen) {
+        // Das Bild ist in Ordnung, nur diesem Rechner fehlen die Schriften: der Name bleibt.
+        m_umgebung.dialoge.zeigen(bildladen_text(geladen), {}, Symbol::warnung);
     }
 }
 

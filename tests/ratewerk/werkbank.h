@@ -1,6 +1,8 @@
 #pragma once
 // Hilfen für die Tests des Editors: ein temporärer Startordner, Vorlagekataloge, eine kleine
 // echte Platte, die voll läuft, und ein Kindprozess mit Größengrenze für Dateien.
+#include "schreibproben.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -16,19 +18,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-inline QByteArray datei_lesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return "<fehlt>";
-    return datei.readAll();
-}
-
-inline bool datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
-    QFile datei(pfad);
-    return datei.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           datei.write(inhalt) == inhalt.size() && datei.flush();
-}
 
 inline QByteArray vorlage(const QString& name) {
     return datei_lesen(QStringLiteral(VORLAGEN "/") + name);
