@@ -1,5 +1,5 @@
 #pragma once
-// Echt scheiternde Schreibvorgänge für die Tests des Katalogwerkzeugs: eine Dateigrößengrenze
+// Echt scheiternde Schreibvorgänge für Tests: eine Dateigrößengrenze
 // oder eine volle kleine tmpfs, jeweils in einem Kindprozess, damit der Testprozess unberührt
 // bleibt. Der Kindprozess berichtet als Text: leer heißt alles wie erwartet, "SKIP: " am Anfang
 // heißt, die Umgebung lässt den Versuch nicht zu.
