@@ -43,7 +43,8 @@ if [ "$bildschirm" -eq 0 ]; then
     cat >&2 <<TXT
 Kein Bildschirm erreichbar (DISPLAY ist nicht gesetzt oder der X-Server antwortet nicht).
 Das Programm ist gebaut: $programmdatei
-Auf einem Rechner ohne Bildschirm lässt es sich in einem virtuellen starten:
+Auf einem Rechner ohne Bildschirm lässt es sich in einem virtuellen starten (xvfb-run aus dem
+Paket xvfb):
   xvfb-run -a -s "-screen 0 1280x1024x24" bash $oben/scripts/starten.sh $programm
 TXT
     exit 1
