@@ -3,10 +3,54 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 QString grund_aus(const QFileDevice& datei, const QString& ersatz) {
     const QString text = datei.errorString();
     return text.isEmpty() || text == QLatin1String("Unknown error") ? ersatz : text;
+}
+
+enum class Ablage { gelungen, gescheitert, nicht_möglich };
+
+// Qt 6.4 gibt der fertigen, namenlosen Datei (O_TMPFILE) vor dem Umbenennen den Namen
+// "<Ziel>.XXXXXX" gleich neben dem Ziel. Wird der Prozess genau dazwischen beendet, bleibt dort
+// eine zweite vollständige Datei liegen, die das Katalogwerkzeug als Katalog anbietet. Hier
+// bekommt sie ihren Namen in einem eigenen versteckten Ordner und wird von dort an die Stelle
+// des Ziels gesetzt: übrig bleiben kann nur dieser Ordner, keine Datei neben dem Ziel.
+Ablage über_eigenen_ordner_ablegen(int fd, const QString& ziel, QString& grund) {
+    if (QFileInfo(ziel).isSymLink())
+        return Ablage::nicht_möglich; // Qt ersetzt dann die Datei, auf die er zeigt
+    const QByteArray quelle = "/proc/self/fd/" + QByteArray::number(fd);
+    char verweis[4096];
+    const ssize_t länge = readlink(quelle.constData(), verweis, sizeof verweis - 1);
+    if (länge <= 0 || !QByteArrayView(verweis, länge).endsWith(" (deleted)"))
+        return Ablage::nicht_möglich; // Qt schreibt in eine benannte Datei; es ersetzt selbst
+    if (fdatasync(fd) != 0) {
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+        return Ablage::gescheitert;
+    }
+    QByteArray ordner = QFile::encodeName(QFileInfo(ziel).absolutePath()) + "/.ersetzen-XXXXXX";
+    if (!mkdtemp(ordner.data()))
+        return Ablage::nicht_möglich;
+    const QByteArray neu = ordner + "/neu";
+    if (linkat(AT_FDCWD, quelle.constData(), AT_FDCWD, neu.constData(), AT_SYMLINK_FOLLOW) != 0) {
+        rmdir(ordner.constData());
+        return Ablage::nicht_möglich;
+    }
+    Ablage ablage = Ablage::gelungen;
+    if (std::rename(neu.constData(), QFile::encodeName(ziel).constData()) != 0) {
+        grund = QString::fromLocal8Bit(std::strerror(errno));
+        unlink(neu.constData());
+        ablage = Ablage::gescheitert;
+    }
+    rmdir(ordner.constData());
+    return ablage;
 }
 } // namespace
 
@@ -45,7 +89,22 @@ Dateiergebnis Dateiersetzung::abschließen() {
     if (fehlerfrei() && !m_datei.flush())
         scheitern(grund_aus(m_datei, QStringLiteral("Die Daten ließen sich nicht auf die Platte "
                                                     "schreiben (ist sie voll?).")));
-    if (fehlerfrei() && !m_datei.commit())
+    if (!fehlerfrei())
+        return {false, m_grund};
+    QString grund;
+    switch (über_eigenen_ordner_ablegen(m_datei.handle(), m_datei.fileName(), grund)) {
+    case Ablage::gelungen:
+        m_datei.cancelWriting(); // schon an ihrem Platz; QSaveFile löscht nur Namenloses
+        return {true, {}};
+    case Ablage::gescheitert:
+        scheitern(QStringLiteral("Die neue Datei ließ sich nicht an die Stelle der alten "
+                                 "setzen: ") +
+                  grund);
+        return {false, m_grund};
+    case Ablage::nicht_möglich:
+        break;
+    }
+    if (!m_datei.commit())
         scheitern(grund_aus(m_datei, QStringLiteral("Die neue Datei ließ sich nicht an die "
                                                     "Stelle der alten setzen.")));
     return {fehlerfrei(), m_grund};
