@@ -121,6 +121,12 @@ class tst_schreibabbruch : public QObject {
             alle.removeOne(n);
         return alle;
     }
+    // Unterordner, auch versteckte: ein gelungenes oder gemeldet gescheitertes Ersetzen lässt
+    // keinen zurück.
+    QStringList ordner() const {
+        return QDir(m_ordner->path())
+            .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
     void aufräumen_für_neuen_lauf() {
         for (const QString& fremd : fremde_dateien())
             QFile::remove(pfad(fremd));
@@ -252,10 +258,12 @@ class tst_schreibabbruch : public QObject {
         QVERIFY(jetzt == fassung[0] || jetzt == fassung[1]);
         QCOMPARE(fremde_dateien(), QStringList());
         // Der nächste Lauf schreibt wie gewohnt, und auch danach liegt nichts daneben.
+        const QStringList ordner_vorher = ordner();
         const Lauf weiter = laufen(1, -1);
         QCOMPARE(weiter.gespeichert, 1);
         QCOMPARE(lesen(m_ziel), fassung[1]);
         QCOMPARE(fremde_dateien(), QStringList());
+        QCOMPARE(ordner(), ordner_vorher);
     }
 
     // Ein Datenträger, der nach n Bytes nichts mehr nimmt, an jeder Stelle der neuen Datei:
@@ -289,6 +297,7 @@ class tst_schreibabbruch : public QObject {
             QCOMPARE(lesen(m_ziel), m_alt);
         }
         QCOMPARE(fremde_dateien(), QStringList());
+        QCOMPARE(ordner(), QStringList());
     }
 };
 
