@@ -2,10 +2,7 @@
 
 #include "common/kodieren.h"
 
-namespace {
 // Die Felder als Ausschnitte der Zeile: gelesen wird ohne Kopie, kopiert erst das Ergebnis.
-using Feldansichten = std::array<QByteArrayView, FrageEintrag::feldanzahl>;
-
 Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand) {
     Feldansichten felder;
     Zeilenzustand z = Zeilenzustand::vollständig;
@@ -54,7 +51,6 @@ Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand) {
         *zustand = z;
     return felder;
 }
-} // namespace
 
 std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,
                                                               Zeilenzustand* zustand) {

@@ -22,6 +22,11 @@ struct GeleseneZeile {
     int nicht_entschlüsselt = 0; // Bit k-1 gesetzt: Feld k blieb verschlüsselt stehen
 };
 
+// Die 26 Felder einer Zeile als Ausschnitte, wie sie in der Datei stehen (noch verschlüsselt).
+// Für Leser, die nur wenige Felder übernehmen und sich die Kopie der übrigen sparen.
+using Feldansichten = std::array<QByteArrayView, FrageEintrag::feldanzahl>;
+Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand = nullptr);
+
 // Die 26 Felder einer Zeile, wie sie in der Datei stehen (noch verschlüsselt).
 std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,
                                                               Zeilenzustand* zustand = nullptr);

@@ -13,5 +13,8 @@ inline constexpr int verschiebung = 3;
 // Ohne Überlauf: ein Zeichen außerhalb des Bereichs lässt das ganze Feld scheitern.
 std::optional<QByteArray> zeile_kodieren(QByteArrayView klartext);
 std::optional<QByteArray> zeile_dekodieren(QByteArrayView geheimtext);
+// Entschlüsselt an das Ende von ziel, ohne eigenen Zwischenpuffer. Scheitert es, bleibt ziel
+// unverändert und false kommt zurück.
+bool dekodiert_anhängen(QByteArrayView geheimtext, QByteArray& ziel);
 
 } // namespace kodieren

@@ -71,8 +71,7 @@ void quizform::nach_highscorefenster(bool antwortzeit) {
 // --- Über-Tafel ----------------------------------------------------------------------------
 
 void quizform::playknopf_nach_frage() {
-    const bool mit_knopf =
-        m_stand.fragen[size_t(m_stand.aktuelle_frage)].eintrag.playknopf_anzeigen == "OK";
+    const bool mit_knopf = m_stand.fragen[size_t(m_stand.aktuelle_frage)].mit_playknopf;
     playknopf->setVisible(mit_knopf && m_stand.spiel_gestartet && !m_stand.spiel_aus);
 }
 

@@ -1,6 +1,7 @@
 // Konfigurationsdatei und Fragenkatalog einlesen.
 #include "common/inizeile.h"
 #include "common/katalogzeile.h"
+#include "common/kodieren.h"
 #include "common/zahl.h"
 #include "common/zeilen.h"
 #include "platform/ansi.h"
@@ -123,31 +124,97 @@ void quizform::ini_auswertung(const QString& gelesen) {
 }
 
 void quizform::fragen_zählen() {
-    const auto inhalt =
-        datei_lesen(pfad_im_start(QStringLiteral("daten\\") + m_stand.katalogdatei));
-    if (!inhalt) {
+    // Die Datei wird einmal gelesen, Block für Block: dabei werden die nicht leeren Zeilen
+    // gezählt und die gehaltenen schon in die Fragentabelle übernommen. Ganz im Speicher liegt
+    // sie so nie, auch nicht bei Katalogen mit Zehntausenden Zeilen.
+    const QString pfad = pfad_im_start(QStringLiteral("daten\\") + m_stand.katalogdatei);
+    QFile datei(pfad);
+    if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) {
         m_umgebung.dialoge.zeigen(QStringLiteral("Kann [") + m_stand.katalogdatei +
                                   QStringLiteral("] aus [") + m_stand.ini_datei +
                                   QStringLiteral("] nicht finden !"));
         ende_des_programms();
     }
-    m_stand.zeilen_im_katalog = fragen_zählen_spieler(*inhalt);
+    m_stand.zeilen_im_katalog = m_stand.fragen.laden(datei, höchste_fragenzahl);
 }
 
 void quizform::fragen_laden() {
-    const auto inhalt =
-        datei_lesen(pfad_im_start(QStringLiteral("daten\\") + m_stand.katalogdatei));
-    if (!inhalt)
-        return;
     // Gespielt wird genau, was gehalten wird: so wird nie eine leere Frage gezogen.
-    const auto zeilen = nichtleere_zeilen(*inhalt);
-    const int gehalten = int(std::min<qsizetype>(zeilen.size(), höchste_fragenzahl));
-    for (int p = 0; p < gehalten; ++p) {
-        const GeleseneZeile gelesen = datensatz_lesen(zeilen[p]);
-        SpielFrage& f = m_stand.fragen[size_t(p)];
-        f.eintrag = gelesen.eintrag;
-        f.richtige_nummer = zahl_lesen(f.eintrag.richtige_nummer);
+    m_stand.fragenanzahl = m_stand.fragen.anzahl();
+    m_ziehung.neu(m_stand.fragenanzahl);
+}
+
+qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
+    m_texte = QByteArray();
+    m_plätze.clear();
+    qsizetype nicht_leer = 0;
+    const auto zeile_übernehmen = [&](QByteArrayView zeile) {
+        if (leerzeichen_entfernen(zeile).isEmpty())
+            return true;
+        ++nicht_leer;
+        if (anzahl() < höchstens)
+            anhängen(zeile);
+        return true;
+    };
+    // Ein CR LF, das über eine Blockgrenze fällt, ergibt hier eine leere Zeile mehr; leere
+    // Zeilen zählen nicht und werden nicht gehalten, also ändert das nichts.
+    constexpr qsizetype block = 64 * 1024;
+    QByteArray puffer;
+    for (;;) {
+        const qsizetype alt = puffer.size();
+        puffer.resize(alt + block);
+        const qint64 gelesen = katalog.read(puffer.data() + alt, block);
+        puffer.resize(alt + qsizetype(std::max<qint64>(gelesen, 0)));
+        if (gelesen <= 0)
+            break;
+        // Bis zum letzten Zeilenende alles übernehmen, die angefangene Zeile aufheben.
+        qsizetype schnitt = puffer.size();
+        while (schnitt > alt && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
+            --schnitt;
+        if (schnitt == alt)
+            continue;
+        zeilen_durchgehen(QByteArrayView(puffer).first(schnitt), zeile_übernehmen);
+        puffer.remove(0, schnitt);
     }
-    m_stand.fragenanzahl = gehalten;
-    m_ziehung.neu(gehalten);
+    zeilen_durchgehen(puffer, zeile_übernehmen);
+    // Beim Anhängen wächst der Vorrat in Sprüngen; gehalten wird nur, was belegt ist.
+    m_texte.squeeze();
+    m_plätze.shrink_to_fit();
+    return nicht_leer;
+}
+
+void Fragentabelle::anhängen(QByteArrayView zeile) {
+    // Wie datensatz_lesen, nur ohne Kopie der Felder, die der Spieler nicht braucht: ein Feld,
+    // das sich nicht entschlüsseln lässt, zeigt den gelesenen Text.
+    const Feldansichten felder = felder_ansehen(zeile);
+    const auto übernehmen = [&](int feld) {
+        const QByteArrayView roh = felder[size_t(feld - 1)];
+        if (!kodieren::dekodiert_anhängen(roh, m_texte))
+            m_texte += roh;
+    };
+    constexpr std::array<int, textfelder> textfeld_nummern{1, 2, 3, 4, 5, 6, 8};
+    Platz platz;
+    for (size_t i = 0; i < textfelder; ++i) {
+        platz.grenzen[i] = quint32(m_texte.size());
+        übernehmen(textfeld_nummern[i]);
+    }
+    platz.grenzen[textfelder] = quint32(m_texte.size());
+    // Richtige Nummer und Playknopf werden nicht gehalten, nur ausgewertet.
+    übernehmen(7);
+    platz.richtige_nummer = zahl_lesen(QByteArrayView(m_texte).sliced(platz.grenzen[textfelder]));
+    m_texte.truncate(platz.grenzen[textfelder]);
+    übernehmen(9);
+    platz.mit_playknopf = QByteArrayView(m_texte).sliced(platz.grenzen[textfelder]) == "OK";
+    m_texte.truncate(platz.grenzen[textfelder]);
+    m_plätze.push_back(platz);
+}
+
+SpielFrage Fragentabelle::operator[](size_t platz) const {
+    const Platz& p = m_plätze[platz];
+    const auto text = [&](size_t i) {
+        return QByteArrayView(m_texte).sliced(p.grenzen[i], p.grenzen[i + 1] - p.grenzen[i]);
+    };
+    return SpielFrage{text(0),         {text(1), text(2), text(3), text(4)},
+                      text(5),         text(6),
+                      p.mit_playknopf, p.richtige_nummer};
 }

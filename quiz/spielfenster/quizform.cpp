@@ -52,7 +52,6 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
     m_fokus_zurück->setze_intervall(0);
     m_fokus_zurück->beim_tick = [this] { fokus_zurückholen(); };
 
-    m_stand.fragen.resize(höchste_fragenzahl);
     steuerelemente_anlegen();
     spielfenster_vorlesbar_machen(*this);
 }

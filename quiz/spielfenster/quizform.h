@@ -7,6 +7,7 @@
 #include "quiz/regeln/mehrspieler.h"
 #include "quiz/spielfenster/ziehung.h"
 
+#include <QByteArrayView>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -17,14 +18,44 @@
 class Highscoreform;
 class mehrspielerform;
 class QFrame;
+class QIODevice;
 class QLabel;
 class QPushButton;
 class Textfeld;
 
-// Eine geladene Frage: Felder 1 bis 9 entschlüsselt, die richtige Nummer als Zahl.
+// Eine gehaltene Frage, wie der Spieler sie zeigt und prüft: entschlüsselte Texte als
+// Ausschnitte der Fragentabelle, die richtige Nummer als Zahl. Gilt, solange die Tabelle steht.
 struct SpielFrage {
-    FrageEintrag eintrag;
+    QByteArrayView fragetext;
+    std::array<QByteArrayView, 4> antworten;
+    QByteArrayView bilddatei;
+    QByteArrayView sounddatei;
+    bool mit_playknopf = false; // Feld 9 ist "OK"
     double richtige_nummer = 0;
+};
+
+// Die gehaltenen Fragen. Nur die Felder, die der Spieler braucht, und deren Texte hintereinander
+// in einem Puffer: 5001 Fragen sind so ein Block statt 35.000 kleiner, und die Reservefelder
+// belegen nichts.
+class Fragentabelle {
+  public:
+    // Liest den Katalog in Blöcken bis zum Ende und hält die ersten `höchstens` nicht leeren
+    // Zeilen; was vorher da war, geht. Nur diese Zeilen werden zerlegt und entschlüsselt, die
+    // übrigen bloß gezählt. Gibt die Zahl aller nicht leeren Zeilen zurück.
+    qsizetype laden(QIODevice& katalog, int höchstens);
+    int anzahl() const { return int(m_plätze.size()); }
+    SpielFrage operator[](size_t platz) const;
+
+  private:
+    void anhängen(QByteArrayView zeile);
+    static constexpr int textfelder = 7; // Frage, vier Antworten, Bild, Klang
+    struct Platz {
+        std::array<quint32, textfelder + 1> grenzen; // Anfang jedes Textes, zuletzt das Ende
+        double richtige_nummer;
+        bool mit_playknopf;
+    };
+    QByteArray m_texte;
+    std::vector<Platz> m_plätze;
 };
 
 // Der Spielstand, der im Fenster für den ganzen Lauf lebt.
@@ -45,7 +76,7 @@ struct Spielstand {
 
     int fragenanzahl = 0;            // gehaltene Fragen; nach ihnen richten sich Zähler und Ende
     qsizetype zeilen_im_katalog = 0; // nicht leere Zeilen der Datei
-    std::vector<SpielFrage> fragen;
+    Fragentabelle fragen;
 
     bool spiel_gestartet = false;
     bool spiel_aus = false;

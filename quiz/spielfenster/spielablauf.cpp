@@ -112,9 +112,9 @@ void quizform::fragen_mischen() {
     // Es ist noch eine Frage offen, sonst hätte fragenzähler_auswerten das Spiel schon beendet.
     const int p = m_ziehung.ziehen(m_zufall);
     m_stand.aktuelle_frage = p;
-    const FrageEintrag& f = m_stand.fragen[size_t(p)].eintrag;
+    const SpielFrage f = m_stand.fragen[size_t(p)];
 
-    playknopf->setVisible(f.playknopf_anzeigen == "OK");
+    playknopf->setVisible(f.mit_playknopf);
     const auto bild = datei_im_ordner(daten_ordner(), aus_ansi(f.bilddatei));
     if (!bild || Bild->laden(*bild) != Bildladen::erfolg)
         Bild->laden(pfad_im_start(QStringLiteral("daten\\quiz.jpg")));
@@ -122,10 +122,8 @@ void quizform::fragen_mischen() {
         if (const auto klang = datei_im_ordner(daten_ordner(), aus_ansi(f.sounddatei)))
             wav_abspielen(*klang);
     frage->setze_text(aus_ansi(f.fragetext));
-    k[0]->setze_text(aus_ansi(f.antwort_1));
-    k[1]->setze_text(aus_ansi(f.antwort_2));
-    k[2]->setze_text(aus_ansi(f.antwort_3));
-    k[3]->setze_text(aus_ansi(f.antwort_4));
+    for (size_t n = 0; n < 4; ++n)
+        k[n]->setze_text(aus_ansi(f.antworten[n]));
 
     Timer1->setze_intervall(zeitgeber_ms(m_stand.timer_intervall));
     fragen_sichtbar();
@@ -334,7 +332,7 @@ void quizform::endefrage() {
 }
 
 void quizform::playknopf_geklickt() {
-    const QByteArray& name = m_stand.fragen[size_t(m_stand.aktuelle_frage)].eintrag.sounddatei;
+    const QByteArrayView name = m_stand.fragen[size_t(m_stand.aktuelle_frage)].sounddatei;
     if (name.isEmpty())
         return;
     if (const auto klang = datei_im_ordner(daten_ordner(), aus_ansi(name)))

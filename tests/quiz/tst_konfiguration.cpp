@@ -1,7 +1,9 @@
 // Die Zeilen der Konfigurationsdatei und was sie im Spielfenster einstellen.
 #include "attrappen.h"
+#include "common/katalogzeile.h"
 #include "quiz/spielfenster/quizform.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -15,7 +17,91 @@ class tst_konfiguration : public QObject {
         return f.findChild<QLabel*>(name)->text();
     }
 
+    static QByteArray zeile(const QByteArray& frage) {
+        FrageEintrag e;
+        e.fragetext = frage;
+        e.antwort_1 = "a";
+        e.richtige_nummer = "1";
+        return datensatz_schreiben(e).zeile;
+    }
+
   private slots:
+    void catalogueIsReadInBlocksAndKeepsTheHeldLines_data() {
+        QTest::addColumn<QByteArray>("katalog");
+        QTest::addColumn<int>("höchstens");
+        QTest::addColumn<int>("nicht_leer");
+        QTest::addColumn<QByteArrayList>("gehalten");
+        // Der Katalog wird in Blöcken von 64 KiB gelesen: die Zeile endet mit CR als letztem
+        // Byte des ersten Blocks, ihr LF steht im zweiten.
+        const qsizetype rahmen = zeile("").size();
+        const QByteArray lang(65537 - rahmen, 'x');
+        QTest::newRow("CR LF über der Blockgrenze")
+            << zeile(lang) + zeile("Zweite") << 5001 << 2 << QByteArrayList{lang, "Zweite"};
+        const QByteArray sehr_lang(200000, 'y');
+        QTest::newRow("Zeile über mehrere Blöcke")
+            << zeile("Erste") + zeile(sehr_lang) + zeile("Dritte") << 5001 << 3
+            << QByteArrayList{"Erste", sehr_lang, "Dritte"};
+        QTest::newRow("CR, LF, Leerzeichenzeile, letzte Zeile ohne Ende")
+            << zeile("A").chopped(1) + zeile("B").chopped(2) + "\n   \r\n" + zeile("C").chopped(2)
+            << 5001 << 3 << QByteArrayList{"A", "B", "C"};
+        QTest::newRow("mehr Zeilen als gehalten")
+            << zeile("A") + "\r\n" + zeile("B") + zeile("C") + zeile("D") + zeile("E") << 3 << 5
+            << QByteArrayList{"A", "B", "C"};
+        QTest::newRow("leere Datei") << QByteArray() << 5001 << 0 << QByteArrayList{};
+    }
+    void catalogueIsReadInBlocksAndKeepsTheHeldLines() {
+        QFETCH(QByteArray, katalog);
+        QFETCH(int, höchstens);
+        QFETCH(int, nicht_leer);
+        QFETCH(QByteArrayList, gehalten);
+        QBuffer datei(&katalog);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        Fragentabelle tabelle;
+        QCOMPARE(tabelle.laden(datei, höchstens), qsizetype(nicht_leer));
+        QCOMPARE(tabelle.anzahl(), gehalten.size());
+        for (int i = 0; i < gehalten.size(); ++i) {
+            QCOMPARE(tabelle[size_t(i)].fragetext, gehalten[i]);
+            QCOMPARE(tabelle[size_t(i)].antworten[0], "a");
+        }
+    }
+
+    void heldQuestionShowsItsFieldsAsTheRecordReaderDoes() {
+        FrageEintrag e;
+        e.fragetext = "Wie hei\xdft der Flu\xdf?";
+        e.antwort_1 = "Elbe";
+        e.antwort_2 = "";
+        e.antwort_3 = "Main";
+        e.antwort_4 = "\xc4gerbach";
+        e.bilddatei = "elbe.jpg";
+        e.richtige_nummer = "3";
+        e.sounddatei = "piepen.wav";
+        e.playknopf_anzeigen = "OK";
+        e.reserve[0] = "bleibt drau\xdf"
+                       "en";
+        QByteArray katalog = datensatz_schreiben(e).zeile;
+        // Ein Feld, das sich nicht entschlüsseln lässt, zeigt den gelesenen Text.
+        katalog += "\"\x01x\",\"Dhe\",\"\",\"\",\"\",\"\",\"7\",\"\",\"RN\"\r\n";
+        QBuffer datei(&katalog);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        Fragentabelle tabelle;
+        QCOMPARE(tabelle.laden(datei, 5001), 2);
+        const SpielFrage f = tabelle[0];
+        QCOMPARE(f.fragetext, e.fragetext);
+        QCOMPARE(f.antworten[0], e.antwort_1);
+        QCOMPARE(f.antworten[1], e.antwort_2);
+        QCOMPARE(f.antworten[2], e.antwort_3);
+        QCOMPARE(f.antworten[3], e.antwort_4);
+        QCOMPARE(f.bilddatei, e.bilddatei);
+        QCOMPARE(f.sounddatei, e.sounddatei);
+        QCOMPARE(f.richtige_nummer, 3.0);
+        QVERIFY(f.mit_playknopf);
+        const SpielFrage roh = tabelle[1];
+        QCOMPARE(roh.fragetext, "\x01x");
+        QCOMPARE(roh.antworten[0], "Aeb");
+        QCOMPARE(roh.richtige_nummer, 4.0);
+        QVERIFY(roh.mit_playknopf); // "RN" ist entschlüsselt "OK"
+    }
+
     void linesSetTheirKeys_data() {
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<QString>("element"); // Fenstertitel: "quizform"
