@@ -5,6 +5,7 @@
 // offenen Plätzen soll gleich viel kosten, wie weit das Spiel auch ist.
 #include "quiz/spielfenster/ziehung.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,13 @@ struct Messung {
     double früh = 0; // Sekunden für die ersten `fenster` Ziehungen
     double spät = 0; // Sekunden für die letzten `fenster` Ziehungen
     double ganz = 0; // Sekunden für ein ganzes Spiel
+    // Spät zu früh je Spiel. Der Median davon übersteht, dass die geteilte Maschine einzelne
+    // Ziehungen unterbricht; in der Summe verfälscht eine Unterbrechung das ganze Verhältnis.
+    std::vector<double> verhältnisse;
+    double verhältnis() {
+        std::sort(verhältnisse.begin(), verhältnisse.end());
+        return verhältnisse[verhältnisse.size() / 2];
+    }
 };
 
 volatile int senke = 0;
@@ -29,13 +37,17 @@ template <typename Ziehen> Messung messen(Ziehen&& ziehen_eines_spiels) {
     for (int r = 0; r < runden; ++r) {
         std::vector<double> zeiten(fragen);
         ziehen_eines_spiels(zeiten, r);
+        double früh = 0, spät = 0;
         for (int i = 0; i < fragen; ++i) {
             m.ganz += zeiten[size_t(i)];
             if (i < fenster)
-                m.früh += zeiten[size_t(i)];
+                früh += zeiten[size_t(i)];
             if (i >= fragen - fenster)
-                m.spät += zeiten[size_t(i)];
+                spät += zeiten[size_t(i)];
         }
+        m.früh += früh;
+        m.spät += spät;
+        m.verhältnisse.push_back(spät / früh);
     }
     return m;
 }
@@ -74,11 +86,17 @@ Messung würfeln_bis_frei() {
 } // namespace
 
 int main() {
-    const Messung neu = ziehung_aus_offenen();
-    const Messung alt = würfeln_bis_frei();
+    Messung neu = ziehung_aus_offenen();
+    Messung alt = würfeln_bis_frei();
     std::printf("Ziehung bei %d Fragen, %d Spiele\n", fragen, runden);
-    std::printf("  aus den offenen Plätzen: späte / frühe Ziehungen = %.2f\n", neu.spät / neu.früh);
-    std::printf("  würfeln bis frei:        späte / frühe Ziehungen = %.2f\n", alt.spät / alt.früh);
+    std::printf("  aus den offenen Plätzen: späte / frühe Ziehungen = %.2f (Median je Spiel)\n",
+                neu.verhältnis());
+    std::printf("  würfeln bis frei:        späte / frühe Ziehungen = %.2f (Median je Spiel)\n",
+                alt.verhältnis());
     std::printf("  ganzes Spiel, würfeln bis frei / aus den offenen = %.1f\n", alt.ganz / neu.ganz);
+    // Flach heißt: späte Ziehungen kosten höchstens ein Zehntel mehr als frühe.
+    const double flach = neu.verhältnis();
+    std::printf("ERGEBNIS|B3 Ziehung, späte / frühe|%.2f|%.2f (würfeln)|%.2f|flach (<= 1.10)|%s\n",
+                flach, alt.verhältnis(), flach, flach <= 1.10 ? "ja" : "nein");
     return 0;
 }

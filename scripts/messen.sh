@@ -1,0 +1,28 @@
+#!/bin/bash
+# Baut die Messprogramme (Release) und führt alle Messungen aus; am Ende eine Tabelle.
+# Aufruf aus dem Projektordner: scripts/messen.sh [Bauordner]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bau=${1:-build-bench}
+cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$bau" -j2 --target bench_ziehung bench_start bench_warten bench_laden \
+    bench_schreiben bench_zusammenfuehren > /dev/null
+
+protokoll=$(mktemp)
+trap 'rm -f "$protokoll"' EXIT
+echo "Last vorher: $(cut -d' ' -f1-3 /proc/loadavg) auf $(nproc) Kernen"
+for messung in bench_start bench_warten bench_ziehung bench_laden bench_schreiben \
+    bench_zusammenfuehren; do
+    echo "== $messung"
+    # Ein Fehler einer Messung hält die übrigen nicht auf; er steht dann in der Tabelle.
+    if ! QT_QPA_PLATFORM=offscreen "$bau/bench/$messung" 2> /dev/null | tee -a "$protokoll" |
+        grep -v '^ERGEBNIS|'; then
+        echo "ERGEBNIS|$messung|-|-|-|-|Fehler" >> "$protokoll"
+    fi
+done
+echo "Last nachher: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo
+{
+    echo "Messung|unser Wert|Vergleich|Verhältnis|Ziel|erreicht"
+    grep '^ERGEBNIS|' "$protokoll" | cut -d'|' -f2-
+} | column -t -s'|'
