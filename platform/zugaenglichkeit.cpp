@@ -7,18 +7,28 @@
 #include <QWidget>
 
 namespace {
-// Ein Bildfeld ist für Qt eine namenlose Fläche; Bildschirmleser überspringen die. Als Bild
-// gemeldet, liest er seinen Namen vor.
-QAccessibleInterface* bildfeld_als_bild(const QString&, QObject* objekt) {
+// Rollen, die Qt von sich aus falsch meldet. Ein Bildfeld ist für Qt eine namenlose Fläche, die
+// Bildschirmleser überspringen; als Bild liest er seinen Namen vor. Ein Fenster aus einem
+// schlichten QWidget hieße "Füllfläche"; als Fenster sagt er beim Wechsel dorthin den Titel an.
+// Ein schlichter QFrame ist bei uns ein Schmuckrahmen, den Qt als "Rahmen" meldet, die Rolle
+// der Fenster; als Gruppe ohne Namen bleibt er stumm.
+QAccessibleInterface* eigene_rolle(const QString& klasse, QObject* objekt) {
     if (auto* feld = dynamic_cast<Bildfeld*>(objekt))
         return new QAccessibleWidget(feld, QAccessible::Graphic);
+    auto* w = qobject_cast<QWidget*>(objekt);
+    if (!w || klasse != QLatin1String(w->metaObject()->className()))
+        return nullptr;
+    if (klasse == QLatin1String("QWidget") && w->isWindow())
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (klasse == QLatin1String("QFrame"))
+        return new QAccessibleWidget(w, QAccessible::Grouping);
     return nullptr;
 }
 } // namespace
 
 void vorlesen_als(QWidget* element, const QString& name, const QString& beschreibung) {
     static const bool angemeldet = [] {
-        QAccessible::installFactory(bildfeld_als_bild);
+        QAccessible::installFactory(eigene_rolle);
         return true;
     }();
     Q_UNUSED(angemeldet);

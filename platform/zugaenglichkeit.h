@@ -7,7 +7,8 @@
 class QWidget;
 
 // Setzt Namen (leer: der sichtbare Text bleibt der Name) und Beschreibung. Beim ersten Aufruf
-// meldet sich jedes Bildfeld von da an als Bild statt als leere Fläche.
+// meldet sich von da an jedes Bildfeld als Bild, jedes schlichte Fenster als Fenster und jeder
+// Schmuckrahmen als stumme Gruppe.
 void vorlesen_als(QWidget* element, const QString& name, const QString& beschreibung = {});
 // Dasselbe für das Steuerelement mit diesem Objektnamen im Fenster; es muss es geben.
 void vorlesen_als(QWidget& fenster, const QString& objektname, const QString& name,

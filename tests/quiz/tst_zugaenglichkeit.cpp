@@ -108,6 +108,16 @@ class tst_zugaenglichkeit : public Spielfenstertest {
         QCOMPARE(int(vorgelesene_rolle(element(objekt))), rolle);
     }
 
+    // Sonst hieße das Fenster "Füllfläche" und jeder Schmuckrahmen "Rahmen" wie ein Fenster.
+    void theWindowIsAWindowAndItsFramesStaySilent() {
+        QVERIFY(starten(standard_ini, einfache_fragen(2)));
+        QCOMPARE(int(vorgelesene_rolle(fenster.get())), int(QAccessible::Window));
+        QCOMPARE(vorgelesener_name(fenster.get()), QStringLiteral("Testquiz"));
+        QCOMPARE(int(vorgelesene_rolle(element(QStringLiteral("Shape1")))),
+                 int(QAccessible::Grouping));
+        QCOMPARE(vorgelesener_name(element(QStringLiteral("Shape1"))), QString());
+    }
+
     void descriptionsSayWhatIsCountedAndWhichKeyWorks_data() {
         QTest::addColumn<QString>("objekt");
         QTest::addColumn<QString>("wort");
