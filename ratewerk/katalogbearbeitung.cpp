@@ -27,6 +27,7 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
     m_pfad = pfad;
     GelesenerKatalog katalog = katalog_lesen(inhalt);
     m_einträge = std::move(katalog.einträge);
+    m_zeilen = std::move(katalog.zeilen);
     m_position = 0;
     if (katalog.beschädigt.isEmpty())
         return {};
@@ -50,6 +51,13 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
     for (size_t i = 0; i < m_einträge.size(); ++i) {
         if (markiert(m_einträge[i]))
             continue;
+        // Unverändert Gelesenes geht Byte für Byte zurück: nichts wird neu gewandelt und
+        // verschlüsselt, was niemand angefasst hat.
+        if (i < m_zeilen.size() && !m_zeilen[i].isEmpty()) {
+            inhalt += m_zeilen[i];
+            inhalt += "\r\n";
+            continue;
+        }
         const Zeilenbau bau = zeile_bauen(m_einträge[i]);
         if (!bau.ok())
             return {false,
@@ -68,6 +76,7 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
                                "da; Sie können es erneut versuchen.")
                     .arg(anzeigename(m_pfad), geschrieben.grund)};
     m_einträge.clear();
+    m_zeilen.clear();
     m_position = 0;
     return {};
 }
@@ -92,6 +101,12 @@ void Katalogbearbeitung::gehe_zu(int position) {
 }
 
 void Katalogbearbeitung::setze_feld(int feld, const QString& text) {
-    if (offen() && feld >= 0 && feld < feldanzahl)
-        m_einträge[size_t(m_position)].feld[size_t(feld)] = text;
+    if (!offen() || feld < 0 || feld >= feldanzahl)
+        return;
+    QString& wert = m_einträge[size_t(m_position)].feld[size_t(feld)];
+    if (wert == text)
+        return;
+    wert = text;
+    if (size_t(m_position) < m_zeilen.size())
+        m_zeilen[size_t(m_position)].clear();
 }

@@ -48,5 +48,7 @@ class Katalogbearbeitung {
   private:
     QString m_pfad;
     std::vector<Eintrag> m_einträge;
+    // Die gelesenen Zeilen der Einträge, die seit dem Öffnen nicht geändert wurden; sonst leer.
+    std::vector<QByteArray> m_zeilen;
     int m_position = 0;
 };

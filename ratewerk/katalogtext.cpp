@@ -38,11 +38,16 @@ GelesenerKatalog katalog_lesen(QByteArrayView inhalt) {
         e.reserve = gelesen.eintrag.reserve;
         katalog.einträge.push_back(std::move(e));
         const bool leer = leerzeichen_entfernen(zeile).isEmpty();
-        if (!leer && (gelesen.zustand != Zeilenzustand::vollständig || gelesen.nicht_entschlüsselt))
+        const bool heil =
+            gelesen.zustand == Zeilenzustand::vollständig && !gelesen.nicht_entschlüsselt;
+        if (!leer && !heil)
             katalog.beschädigt.append(nummer);
+        katalog.zeilen.push_back(!leer && heil ? zeile.toByteArray() : QByteArray());
     }
-    if (katalog.einträge.empty())
+    if (katalog.einträge.empty()) {
         katalog.einträge.emplace_back();
+        katalog.zeilen.emplace_back();
+    }
     return katalog;
 }
 

@@ -12,6 +12,9 @@ struct GelesenerKatalog {
     // viele oder zu wenige Felder, ein offenes Anführungszeichen, ein nicht entschlüsselbares
     // Feld. Zurückgeschrieben sähen sie anders aus als vorher.
     QList<int> beschädigt;
+    // Je Eintrag die Zeile, wie sie in der Datei stand, wenn sie heil und nicht leer war (sonst
+    // leer). Ein Eintrag, der nicht geändert wird, geht so unverändert zurück in die Datei.
+    std::vector<QByteArray> zeilen;
 };
 
 // Liest jede Zeile der Datei als einen Eintrag, auch leere (sie werden leere Einträge).

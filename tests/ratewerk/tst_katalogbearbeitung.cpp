@@ -108,6 +108,35 @@ class tst_katalogbearbeitung : public QObject {
         QVERIFY(!bearbeitung.offen());
     }
 
+    // Was niemand angefasst hat, geht Byte für Byte zurück, auch wenn die Zeile nicht in der
+    // Form steht, die das Programm selbst schreibt (Leerzeichen zwischen den Feldern, ein Feld
+    // ohne Anführungszeichen, ein Byte, das Windows-1252 nicht belegt). Nur die geänderte Frage
+    // wird neu geschrieben.
+    void untouchedEntriesAreWrittenBackAsTheyStood() {
+        const auto zeile = [](QByteArray frage_klar, const QByteArray& mitte) {
+            for (char& c : frage_klar)
+                c = char(c + 3);
+            QByteArray z = '"' + frage_klar + '"' + mitte;
+            for (int r = 0; r < 17; ++r)
+                z += ",\"\"";
+            return z + "\r\n";
+        };
+        const QByteArray eigen = zeile("Eins", " , \"4\",\"\",\"4\",\"\",\"\", 5 ,\"\",\"QR\"");
+        const QByteArray unbelegt =
+            zeile("Zwei \x81", ",\"4\",\"\",\"4\",\"\",\"\",\"5\",\"\",\"QR\"");
+        const QByteArray geändert = zeile("Drei", ",\"4\",\"\",\"4\",\"\",\"\",\"5\",\"\",\"QR\"");
+        const QString pfad = katalog(eigen + unbelegt + geändert);
+        QVERIFY(bearbeitung.öffnen(pfad));
+        bearbeitung.weiter();
+        bearbeitung.weiter();
+        bearbeitung.setze_feld(richtig, QStringLiteral("1"));
+        const auto ergebnis = bearbeitung.speichern();
+        QVERIFY2(ergebnis.ok, qPrintable(ergebnis.meldung));
+        QByteArray neu = geändert;
+        neu.replace(",\"5\",", ",\"4\",");
+        QCOMPARE(datei_lesen(pfad), eigen + unbelegt + neu);
+    }
+
     void deletingTheSecondOfThreeKeepsTheOthersWhole() {
         const QByteArray alt = vorlage(QStringLiteral("drei_fragen.dat"));
         const QString pfad = katalog(alt);

@@ -869,15 +869,15 @@ class tst_ratewerkform : public QObject {
             QDir::setCurrent(arbeitsordner);
             QCOMPARE(spiel.stand().fragenanzahl, int(erwartet.size()));
             for (int i = 0; i < erwartet.size(); ++i) {
-                const FrageEintrag& e = spiel.stand().fragen[size_t(i)].eintrag;
+                const SpielFrage f = spiel.stand().fragen[size_t(i)];
                 const Neu& n = erwartet[i];
-                QCOMPARE(aus_ansi(e.fragetext), n.frage);
-                QCOMPARE(aus_ansi(e.antwort_1), n.a1);
-                QCOMPARE(aus_ansi(e.antwort_2), n.a2);
-                QCOMPARE(aus_ansi(e.antwort_3), n.a3);
-                QCOMPARE(aus_ansi(e.antwort_4), n.a4);
-                QCOMPARE(spiel.stand().fragen[size_t(i)].richtige_nummer, n.richtig.toDouble());
-                QCOMPARE(e.playknopf_anzeigen, QByteArray("NO"));
+                QCOMPARE(aus_ansi(f.fragetext), n.frage);
+                QCOMPARE(aus_ansi(f.antworten[0]), n.a1);
+                QCOMPARE(aus_ansi(f.antworten[1]), n.a2);
+                QCOMPARE(aus_ansi(f.antworten[2]), n.a3);
+                QCOMPARE(aus_ansi(f.antworten[3]), n.a4);
+                QCOMPARE(f.richtige_nummer, n.richtig.toDouble());
+                QVERIFY(!f.mit_playknopf); // gespeichert mit "NO"
             }
         };
         spieler_lädt(fragen);
