@@ -48,6 +48,10 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
 
 Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
     QByteArray inhalt;
+    qsizetype länge = 0;
+    for (const QByteArray& zeile : m_zeilen)
+        länge += zeile.size() + 2;
+    inhalt.reserve(länge);
     for (size_t i = 0; i < m_einträge.size(); ++i) {
         if (markiert(m_einträge[i]))
             continue;
