@@ -6,4 +6,5 @@ oben="$(cd "$(dirname "$0")/.." && pwd)"
 "$oben/scripts/einrichten.sh" tests
 cd "$oben/build"
 ctest --output-on-failure -j"$(nproc)" --timeout 300
+"$oben/scripts/asan_affentest.sh"
 "$oben/scripts/fuzzen.sh" "${FUZZ_SEKUNDEN:-10}"
