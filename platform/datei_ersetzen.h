@@ -4,8 +4,10 @@
 //
 // QSaveFile allein genügt nicht: Qt 6.4 meldet commit() auch dann als gelungen, wenn die Platte
 // voll ist, und hinterlässt eine leere oder abgeschnittene Datei. Deshalb zählt hier jedes
-// geschriebene Byte, und ein ausdrückliches flush() muss gelingen, bevor commit() die alte Datei
-// ersetzt; sonst bleibt sie, wie sie war, und der Grund kommt zurück.
+// geschriebene Byte, und ein ausdrückliches flush() muss gelingen, bevor die neue Datei die alte
+// ersetzt; sonst bleibt sie, wie sie war, und der Grund kommt zurück. Die neue Datei bekommt ihren
+// Namen in einem eigenen versteckten Ordner, nicht neben dem Ziel: wird der Prozess beim
+// Umbenennen beendet, liegt keine zweite Katalogdatei daneben.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSaveFile>
