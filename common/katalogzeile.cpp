@@ -2,14 +2,17 @@
 
 #include "common/kodieren.h"
 
+#include <algorithm>
+
 // Die Felder als Ausschnitte der Zeile: gelesen wird ohne Kopie, kopiert erst das Ergebnis.
-Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand) {
+Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand, int bis_feld) {
     Feldansichten felder;
+    const size_t gelesen = size_t(std::clamp(bis_feld, 0, FrageEintrag::feldanzahl));
     Zeilenzustand z = Zeilenzustand::vollständig;
     const qsizetype n = zeile.size();
     qsizetype pos = 0;
     bool komma_offen = false; // hinter dem letzten Feld stand ein Komma: es folgt noch eines
-    for (size_t k = 0; k < felder.size(); ++k) {
+    for (size_t k = 0; k < gelesen; ++k) {
         if (k > 0 && !komma_offen) {
             z = Zeilenzustand::zu_wenige_felder;
             break;

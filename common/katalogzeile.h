@@ -25,7 +25,10 @@ struct GeleseneZeile {
 // Die 26 Felder einer Zeile als Ausschnitte, wie sie in der Datei stehen (noch verschlüsselt).
 // Für Leser, die nur wenige Felder übernehmen und sich die Kopie der übrigen sparen.
 using Feldansichten = std::array<QByteArrayView, FrageEintrag::feldanzahl>;
-Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand = nullptr);
+// Mit bis_feld < 26 endet das Lesen nach diesem Feld; die übrigen bleiben leer, und zustand
+// sagt dann nichts über die Zahl der Felder.
+Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand = nullptr,
+                             int bis_feld = FrageEintrag::feldanzahl);
 
 // Die 26 Felder einer Zeile, wie sie in der Datei stehen (noch verschlüsselt).
 std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,

@@ -186,7 +186,9 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
 void Fragentabelle::anhängen(QByteArrayView zeile) {
     // Wie datensatz_lesen, nur ohne Kopie der Felder, die der Spieler nicht braucht: ein Feld,
     // das sich nicht entschlüsseln lässt, zeigt den gelesenen Text.
-    const Feldansichten felder = felder_ansehen(zeile);
+    // Der Spieler braucht nur die ersten neun Felder; die Reservefelder werden nicht zerlegt.
+    const Feldansichten felder =
+        felder_ansehen(zeile, nullptr, FrageEintrag::verschlüsselte_felder);
     const auto übernehmen = [&](int feld) {
         const QByteArrayView roh = felder[size_t(feld - 1)];
         if (!kodieren::dekodiert_anhängen(roh, m_texte))
