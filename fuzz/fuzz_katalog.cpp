@@ -46,6 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr√
         zeilen_zum_kopieren(datei).size() != nichtleer)
         std::abort();
     for (QByteArrayView zeile : zeilen) {
+        // Wer nur die ersten neun Felder liest (der Spieler), sieht dieselben neun Felder.
+        const Feldansichten alle = felder_ansehen(zeile);
+        const Feldansichten neun = felder_ansehen(zeile, nullptr, 9);
+        for (size_t k = 0; k < alle.size(); ++k)
+            if (k < 9 ? (neun[k].data() != alle[k].data() || neun[k].size() != alle[k].size())
+                      : !neun[k].isEmpty())
+                std::abort();
         const GeleseneZeile gelesen = datensatz_lesen(zeile);
         (void)zahl_lesen(gelesen.eintrag.richtige_nummer);
         (void)zahl_lesen(zeile);
