@@ -109,8 +109,8 @@ void KATALOGIXform::katalog_hinzufügen(const QString& dateiname) {
     if (!m_auswahl.hinzufügen(pfad)) {
         // Verschwunden oder gesperrt: die Dateiliste zeigt danach, was wirklich da ist.
         File1->aktualisieren();
-        m_umgebung.dialoge.zeigen(pfad + QStringLiteral(" lässt sich nicht lesen."),
-                                  QStringLiteral("Fehler"), Symbol::information);
+        m_umgebung.dialoge.zeigen(katalog_unlesbar_meldung(pfad), QStringLiteral("Fehler"),
+                                  Symbol::information);
         return;
     }
     List1->addItem(pfad);
@@ -135,38 +135,27 @@ void KATALOGIXform::zusammenführen() {
     const QString ausgabe = Text3->text();
     const Zusammenführung ergebnis =
         kataloge_zusammenführen(ausgabe, m_auswahl.einträge(), m_startverzeichnis);
+    const QString meldung = zusammenführung_meldung(ergebnis, ausgabe);
     const QString fehler = QStringLiteral("Fehler");
     switch (ergebnis.ausgang) {
     case Ausgang::ausgabe_ungültig:
-        m_umgebung.dialoge.zeigen(QStringLiteral("Ausgabekatalog festlegen !"), fehler,
-                                  Symbol::information);
+        m_umgebung.dialoge.zeigen(meldung, fehler, Symbol::information);
         Text3->setFocus();
         Text3->deselect();
         Text3->setCursorPosition(int(Text3->text().size()));
         return;
     case Ausgang::keine_kataloge:
-        m_umgebung.dialoge.zeigen(QStringLiteral("Keine Kataloge gewählt !"), fehler,
-                                  Symbol::information);
-        return;
     case Ausgang::nur_ein_katalog:
-        m_umgebung.dialoge.zeigen(QStringLiteral("Es ist nur 1 Katalog gewählt."), fehler,
-                                  Symbol::information);
+        m_umgebung.dialoge.zeigen(meldung, fehler, Symbol::information);
         return;
     case Ausgang::schreibfehler:
         // Die Auswahl bleibt, damit der Anwender es nach dem Beheben gleich noch einmal versucht.
-        m_umgebung.dialoge.zeigen(ausgabe + QStringLiteral(" konnte nicht geschrieben werden:\n") +
-                                      ergebnis.grund +
-                                      QStringLiteral("\nEine vorhandene Datei dieses Namens "
-                                                     "ist unverändert."),
-                                  fehler, Symbol::fehler);
+        m_umgebung.dialoge.zeigen(meldung, fehler, Symbol::fehler);
         return;
     case Ausgang::fertig:
         break;
     }
-    m_umgebung.dialoge.zeigen(ausgabe + QStringLiteral(" besteht aus ") +
-                                  QString::number(ergebnis.kopierte_zeilen) +
-                                  QStringLiteral(" Fragen."),
-                              QStringLiteral("Hinweis"), Symbol::information);
+    m_umgebung.dialoge.zeigen(meldung, QStringLiteral("Hinweis"), Symbol::information);
     m_auswahl.leeren();
     List1->clear();
     File1->aktualisieren(); // liegt die Ausgabe im gezeigten Ordner, steht sie gleich zur Wahl
