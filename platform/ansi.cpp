@@ -1,6 +1,5 @@
 #include "platform/ansi.h"
 
-
 namespace {
 // Windows-1252 weicht nur bei 0x80 bis 0x9F von Latin-1 ab; 0 heißt: nicht belegt.
 constexpr char16_t bereich_80_9f[32] = {

@@ -54,10 +54,16 @@ constexpr qsizetype meta_kopf = 18;
 constexpr double größte_seite = 2048.0;
 constexpr double punkte_je_zoll = 96.0;
 
+// Hinter dem Ende gibt es nichts zu lesen: 0. Die Aufrufer prüfen die Länge schon vorher; die
+// Prüfung hier hält auch den Übersetzer davon ab, einen Lesezugriff ins Leere anzunehmen.
 quint16 wort(const QByteArray& daten, qsizetype stelle) {
+    if (stelle < 0 || stelle + 2 > daten.size())
+        return 0;
     return qFromLittleEndian<quint16>(daten.constData() + stelle);
 }
 quint32 doppelwort(const QByteArray& daten, qsizetype stelle) {
+    if (stelle < 0 || stelle + 4 > daten.size())
+        return 0;
     return qFromLittleEndian<quint32>(daten.constData() + stelle);
 }
 

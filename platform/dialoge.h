@@ -26,8 +26,8 @@ struct Eingabe {
 
 struct DateiDialog {
     QString titel;
-    QString dateiname;           // Vorschlag beim Öffnen
-    QStringList filter;          // z. B. "Kataloge (*.dat)"
+    QString dateiname;  // Vorschlag beim Öffnen
+    QStringList filter; // z. B. "Kataloge (*.dat)"
     int gewählter_filter = 0;
     bool nachfragen_vor_neuanlage = false; // nur beim Speichern: fragen, bevor eine Datei entsteht
     bool schreibschutz_verbergen = true;   // Qt zeigt ohnehin kein Schreibschutzkästchen
@@ -40,7 +40,7 @@ struct DateiWahl {
 };
 
 class Dialoge {
-public:
+  public:
     virtual ~Dialoge() = default;
 
     // Ohne eigenen Titel trägt eine Meldung den Namen des Programms.
@@ -53,7 +53,7 @@ public:
     DateiWahl öffnen(const DateiDialog& dialog);
     DateiWahl speichern(const DateiDialog& dialog);
 
-protected:
+  protected:
     virtual Antwort meldung_zeigen(const Meldung& meldung) = 0;
     virtual QString eingabe_zeigen(const Eingabe& eingabe) = 0;
     virtual DateiWahl öffnen_zeigen(const DateiDialog& dialog) = 0;
@@ -62,15 +62,15 @@ protected:
 
 // Die echten Qt-Dialoge.
 class QtDialoge : public Dialoge {
-public:
+  public:
     void setze_elternfenster(QWidget* fenster) { m_eltern = fenster; }
 
-protected:
+  protected:
     Antwort meldung_zeigen(const Meldung& meldung) override;
     QString eingabe_zeigen(const Eingabe& eingabe) override;
     DateiWahl öffnen_zeigen(const DateiDialog& dialog) override;
     DateiWahl speichern_zeigen(const DateiDialog& dialog) override;
 
-private:
+  private:
     QWidget* m_eltern = nullptr;
 };

@@ -12,7 +12,8 @@ QString schlüsselpfad(const QString& abschnitt, const QString& schlüssel) {
 
 void QtEinstellungen::speichern(const QString& anwendung, const QString& abschnitt,
                                 const QString& schlüssel, const QString& wert) {
-    QSettings(QLatin1String(organisation), anwendung).setValue(schlüsselpfad(abschnitt, schlüssel), wert);
+    QSettings(QLatin1String(organisation), anwendung)
+        .setValue(schlüsselpfad(abschnitt, schlüssel), wert);
 }
 
 QString QtEinstellungen::lesen(const QString& anwendung, const QString& abschnitt,

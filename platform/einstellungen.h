@@ -5,7 +5,7 @@
 #include <QString>
 
 class Einstellungen {
-public:
+  public:
     virtual ~Einstellungen() = default;
     virtual void speichern(const QString& anwendung, const QString& abschnitt,
                            const QString& schlüssel, const QString& wert) = 0;
@@ -20,7 +20,7 @@ public:
 
 // Über QSettings, Organisation "Holunderhof".
 class QtEinstellungen : public Einstellungen {
-public:
+  public:
     void speichern(const QString& anwendung, const QString& abschnitt, const QString& schlüssel,
                    const QString& wert) override;
     QString lesen(const QString& anwendung, const QString& abschnitt, const QString& schlüssel,

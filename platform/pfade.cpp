@@ -8,8 +8,8 @@ namespace {
 QString eintrag_finden(const QString& ordner, const QString& name) {
     if (QFileInfo::exists(ordner + QLatin1Char('/') + name))
         return name;
-    const QStringList einträge =
-        QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList einträge = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden |
+                                                        QDir::System | QDir::NoDotAndDotDot);
     for (const QString& eintrag : einträge)
         if (eintrag.compare(name, Qt::CaseInsensitive) == 0)
             return eintrag;

@@ -12,16 +12,26 @@ int virtueller_tastencode(const QKeyEvent& ereignis) {
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
         return taste::f1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Escape: return taste::escape;
+    case Qt::Key_Escape:
+        return taste::escape;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return taste::eingabe;
-    case Qt::Key_Space: return taste::leer;
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    default: return 0;
+    case Qt::Key_Enter:
+        return taste::eingabe;
+    case Qt::Key_Space:
+        return taste::leer;
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Tab:
+        return 9;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        return 0;
     }
 }

@@ -15,7 +15,7 @@ qint64 jetzt_ns() {
 }
 
 class QtZeitgeber : public Zeitgeber {
-public:
+  public:
     QtZeitgeber() {
         m_timer.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
@@ -34,7 +34,7 @@ public:
     }
     bool aktiv() const override { return m_aktiv; }
 
-private:
+  private:
     void neu_starten() {
         if (m_aktiv && m_intervall > 0)
             m_timer.start(m_intervall);
@@ -49,7 +49,9 @@ private:
 
 SystemUhr::SystemUhr() : m_start_ns(jetzt_ns()) {}
 
-double SystemUhr::sekunden() const { return double(jetzt_ns() - m_start_ns) / 1e9; }
+double SystemUhr::sekunden() const {
+    return double(jetzt_ns() - m_start_ns) / 1e9;
+}
 
 void SystemUhr::warten(double sekunden) {
     // Eine eigene Ereignisschleife, die ein Zeitgeber weckt: das Fenster bleibt bedienbar,
@@ -70,4 +72,6 @@ void SystemUhr::warten(double sekunden) {
     }
 }
 
-std::unique_ptr<Zeitgeber> SystemUhr::neuer_zeitgeber() { return std::make_unique<QtZeitgeber>(); }
+std::unique_ptr<Zeitgeber> SystemUhr::neuer_zeitgeber() {
+    return std::make_unique<QtZeitgeber>();
+}

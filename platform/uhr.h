@@ -8,7 +8,7 @@
 // solange er eingeschaltet ist und ein Intervall hat. Ein neues Intervall oder das Einschalten
 // startet den Ablauf neu.
 class Zeitgeber {
-public:
+  public:
     virtual ~Zeitgeber() = default;
     virtual void setze_intervall(int millisekunden) = 0;
     virtual int intervall() const = 0;
@@ -19,7 +19,7 @@ public:
 };
 
 class Uhr {
-public:
+  public:
     virtual ~Uhr() = default;
     // Sekunden mit Bruchteilen seit einem festen Zeitpunkt; stetig steigend.
     virtual double sekunden() const = 0;
@@ -29,12 +29,12 @@ public:
 };
 
 class SystemUhr : public Uhr {
-public:
+  public:
     SystemUhr();
     double sekunden() const override;
     void warten(double sekunden) override;
     std::unique_ptr<Zeitgeber> neuer_zeitgeber() override;
 
-private:
+  private:
     qint64 m_start_ns;
 };

@@ -4,8 +4,8 @@
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
 #include "quiz/spielfenster/textfeld.h"
-#include "quiz/spielfenster/zugaenglichkeit.h"
 #include "quiz/spielfenster/zeichnungen.h"
+#include "quiz/spielfenster/zugaenglichkeit.h"
 #include "quiz/twips.h"
 
 #include <QCloseEvent>

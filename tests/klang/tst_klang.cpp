@@ -383,6 +383,5 @@ class tst_klang : public QObject {
     }
 };
 
-
 QTEST_MAIN(tst_klang)
 #include "tst_klang.moc"
