@@ -7,7 +7,8 @@ constexpr const char* schlüsseltexte[ini_schlüsselanzahl] = {
     "Hilfe=",     "Info1=",   "Info2=",   "Info3=",   "Info4=",  "Info5=", "Info6=",
     "Ende=",      "Pause=",   "Score=",   "Multi="};
 
-// Nur das Leerzeichen zählt als Rand, wie beim Einlesen der Kataloge.
+} // namespace
+
 QString ohne_randleerzeichen(const QString& zeile) {
     qsizetype a = 0;
     qsizetype e = zeile.size();
@@ -17,7 +18,6 @@ QString ohne_randleerzeichen(const QString& zeile) {
         --e;
     return zeile.mid(a, e - a);
 }
-} // namespace
 
 QString ini_schlüsseltext(IniSchlüssel schlüssel) {
     return QLatin1String(schlüsseltexte[int(schlüssel)]);

@@ -34,6 +34,10 @@ enum class IniSchlüssel {
 };
 inline constexpr int ini_schlüsselanzahl = 25;
 
+// Ohne die Leerzeichen an beiden Enden; nur das Leerzeichen zählt als Rand, wie beim Einlesen
+// der Kataloge und der Namen in den Eingabefeldern.
+QString ohne_randleerzeichen(const QString& zeile);
+
 // Der Schlüssel, wie er in der Datei steht, mit "=" (etwa "Titel=").
 QString ini_schlüsseltext(IniSchlüssel schlüssel);
 

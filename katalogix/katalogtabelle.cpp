@@ -11,9 +11,6 @@
 #include <array>
 
 namespace {
-// Die Eingabefelder des Editors nehmen nicht mehr auf.
-constexpr int fragelänge = 100;
-constexpr int antwortlänge = 29;
 constexpr int spaltenzahl = 9 + 17;
 
 // Spalte der Tabelle -> Feld des Editors; ab Spalte 9 die Reservefelder.

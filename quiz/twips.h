@@ -1,17 +1,9 @@
 #pragma once
-// Maße und Schriften der Fenster des Spielers. Entwurfsmaße sind Twips; 15 Twips sind ein
-// logisches Pixel, den Rest erledigt die Skalierung von Qt.
+// Maße und Schriften der Fenster des Spielers.
+#include "platform/twips.h"
+
 #include <QFont>
 #include <QFrame>
-#include <QRect>
-
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-
-inline QRect twips(int links, int oben, int breite, int höhe) {
-    return QRect(px(links), px(oben), px(breite), px(höhe));
-}
 
 // Außenmaße im Entwurf zählen Titelleiste und Rahmen mit (etwa 435 Twips hoch, 90 breit).
 constexpr int rahmen_höhe = 435;

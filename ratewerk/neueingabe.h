@@ -17,6 +17,11 @@ struct Katalogziel {
 // abgelehnt, bevor etwas angelegt wird.
 Katalogziel katalog_bereitstellen(const QString& startverzeichnis, const QString& dateiname);
 
+// So viel nehmen die Eingabefelder für Frage und Antworten auf; der Import aus Tabellen hält
+// dieselben Grenzen ein.
+inline constexpr int fragelänge = 100;
+inline constexpr int antwortlänge = 29;
+
 struct Prüffehler {
     QString meldung;
     int feld; // das Eingabefeld, das den Fokus bekommt

@@ -1,7 +1,9 @@
 #include "ratewerk/ratewerkform.h"
 
+#include "common/inizeile.h"
 #include "platform/bild.h"
 #include "platform/pfade.h"
+#include "platform/twips.h"
 #include "ratewerk/neueingabe.h"
 #include "ratewerk/zugaenglichkeit.h"
 
@@ -18,21 +20,12 @@
 #include <QVBoxLayout>
 
 namespace {
-// Maße im Entwurf sind Twips; 15 Twips sind ein logisches Pixel.
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-QRect twips(int links, int oben, int breite, int höhe) {
-    return QRect(px(links), px(oben), px(breite), px(höhe));
-}
 
 // Innenmaße des Fensters; außen mit Titelleiste und Rahmen etwa 452 × 318 Pixel.
 constexpr int innenbreite = 6690;
 constexpr int innenhöhe = 4335;
 
 // Höchstlängen beim Tippen; beim Zeigen eines gelesenen Eintrags gelten sie nicht.
-constexpr int fragelänge = 100;
-constexpr int antwortlänge = 29;
 constexpr int richtiglänge = 1;
 constexpr int ohne_grenze = 32767;
 
@@ -43,17 +36,6 @@ template <typename T> T* benannt(T* element, const QString& name) {
 
 QString spielknopf_wert(bool an) {
     return an ? QStringLiteral("OK") : QStringLiteral("NO");
-}
-
-// Nur die Leerzeichen an beiden Enden, wie beim Einlesen des Namens üblich.
-QString ohne_randleerzeichen(const QString& text) {
-    qsizetype a = 0;
-    qsizetype e = text.size();
-    while (a < e && text.at(a) == QLatin1Char(' '))
-        ++a;
-    while (e > a && text.at(e - 1) == QLatin1Char(' '))
-        --e;
-    return text.mid(a, e - a);
 }
 
 // Der Text der Frage, wie er dasteht. toPlainText() machte aus jedem geschützten Leerzeichen
