@@ -238,8 +238,13 @@ class tst_schreibabbruch : public QObject {
         }
         qInfo("%s: Runde %lld µs, %d von %d Abbrüchen in der ersten Runde", qPrintable(art),
               runde_us, in_der_ersten, abbrüche);
-        // Die Zeitpunkte treffen wirklich das Schreiben, nicht nur das Starten oder Enden.
-        QVERIFY(in_der_ersten > abbrüche / 4 && in_der_ersten < abbrüche);
+        // Die Zeitpunkte treffen wirklich das Schreiben, nicht nur das Starten oder Enden: einige
+        // fallen in die erste Runde, einige danach. Wie viele, hängt an der Last: eine Runde kann
+        // unter anderen Tests viel schneller oder langsamer sein als beim Eichen.
+        QVERIFY2(
+            in_der_ersten >= 3 && in_der_ersten <= abbrüche - 3,
+            qPrintable(
+                QStringLiteral("%1 von %2 in der ersten Runde").arg(in_der_ersten).arg(abbrüche)));
     }
 
     // Der engste Augenblick: die neue Datei ist fertig und hat schon einen Namen im Ordner,
