@@ -70,6 +70,7 @@ struct Lauf {
     int gespeichert = 0;
     QString fehler; // die erste gemeldete Fehlerzeile
     bool getötet = false;
+    qint64 ab_bereit_us = 0; // von der Schreibbereitschaft bis zum Ende des Prozesses
 };
 } // namespace
 
@@ -154,11 +155,14 @@ class tst_schreibabbruch : public QObject {
         }
         while (!kind.canReadLine() && kind.state() == QProcess::Running)
             kind.waitForReadyRead(100);
+        QElapsedTimer ab_bereit;
+        ab_bereit.start();
         if (verzögerung >= 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(verzögerung));
             ::kill(pid_t(kind.processId()), SIGKILL);
         }
         kind.waitForFinished(30000);
+        lauf.ab_bereit_us = ab_bereit.nsecsElapsed() / 1000;
         lauf.getötet = kind.exitStatus() == QProcess::CrashExit;
         for (const QByteArray& z : kind.readAllStandardOutput().split('\n')) {
             const QString zeile = QString::fromUtf8(z);
@@ -199,13 +203,17 @@ class tst_schreibabbruch : public QObject {
         vorbereiten(art);
         const auto fassung = fassungen();
         QVERIFY(fassung[1] != fassung[0] && fassung[2] != fassung[1]);
-        // Die Dauer einer Runde bestimmt, wie weit die Abbruchzeitpunkte streuen: über
-        // anderthalb Runden, also auch mitten in die zweite hinein.
-        QElapsedTimer uhr;
-        uhr.start();
-        QCOMPARE(laufen(4, -1).gespeichert, 4);
-        const qint64 runde_us = std::max<qint64>(200, uhr.nsecsElapsed() / 4000);
-        aufräumen_für_neuen_lauf();
+        // Die Dauer der ersten Runde, gemessen ab der Schreibbereitschaft wie bei den Abbrüchen,
+        // bestimmt, wie weit die Abbruchzeitpunkte streuen: über anderthalb Runden, also auch
+        // mitten in die zweite hinein. Die längste von drei Messungen, denn die erste Runde
+        // eines frischen Prozesses ist langsamer als der Durchschnitt vieler.
+        qint64 runde_us = 200;
+        for (int eichung = 0; eichung < 3; ++eichung) {
+            const Lauf lauf = laufen(1, -1);
+            QCOMPARE(lauf.gespeichert, 1);
+            runde_us = std::max(runde_us, lauf.ab_bereit_us);
+            aufräumen_für_neuen_lauf();
+        }
 
         std::mt19937_64 zufall(samen);
         std::uniform_int_distribution<qint64> verzögerung(0, runde_us * 3 / 2);
