@@ -3,6 +3,7 @@
 #include "common/kodieren.h"
 
 #include <algorithm>
+#include <cstring>
 
 // Die Felder als Ausschnitte der Zeile: gelesen wird ohne Kopie, kopiert erst das Ergebnis.
 Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand, int bis_feld) {
@@ -12,6 +13,15 @@ Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand, int b
     const qsizetype n = zeile.size();
     qsizetype pos = 0;
     bool komma_offen = false; // hinter dem letzten Feld stand ein Komma: es folgt noch eines
+    // memchr unmittelbar: die Felder sind kurz, und der Umweg über indexOf kostete mehr als
+    // die Suche selbst.
+    const char* const d = zeile.data();
+    const auto suchen = [&](char zeichen, qsizetype ab) -> qsizetype {
+        if (ab >= n)
+            return -1;
+        const void* fund = std::memchr(d + ab, zeichen, size_t(n - ab));
+        return fund ? static_cast<const char*>(fund) - d : -1;
+    };
     for (size_t k = 0; k < gelesen; ++k) {
         if (k > 0 && !komma_offen) {
             z = Zeilenzustand::zu_wenige_felder;
@@ -20,7 +30,7 @@ Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand, int b
         while (pos < n && (zeile[pos] == ' ' || zeile[pos] == '\t'))
             ++pos;
         if (pos < n && zeile[pos] == '"') {
-            const qsizetype zu = zeile.indexOf('"', pos + 1);
+            const qsizetype zu = suchen('"', pos + 1);
             if (zu < 0) {
                 felder[k] = zeile.sliced(pos + 1);
                 z = Zeilenzustand::offenes_anführungszeichen;
@@ -33,12 +43,13 @@ Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand, int b
             }
             felder[k] = zeile.sliced(pos + 1, zu - pos - 1);
             pos = zu + 1;
-            // Alles zwischen schließendem Anführungszeichen und Komma wird übergangen.
-            const qsizetype komma = zeile.indexOf(',', pos);
+            // Alles zwischen schließendem Anführungszeichen und Komma wird übergangen. Meist
+            // folgt das Komma gleich; dann lohnt keine Suche.
+            const qsizetype komma = pos < n && zeile[pos] == ',' ? pos : suchen(',', pos);
             komma_offen = komma >= 0;
             pos = komma_offen ? komma + 1 : n;
         } else {
-            const qsizetype komma = zeile.indexOf(',', pos);
+            const qsizetype komma = suchen(',', pos);
             const qsizetype ende = komma >= 0 ? komma : n;
             qsizetype e = ende;
             while (e > pos && (zeile[e - 1] == ' ' || zeile[e - 1] == '\t'))

@@ -2,15 +2,19 @@
 
 namespace kodieren {
 namespace {
-// Schreibt text verschoben nach ziel (Platz für text.size() Zeichen).
+// Schreibt text verschoben nach ziel (Platz für text.size() Zeichen). Ob ein Zeichen den
+// Bereich verlässt, entscheiden kleinstes und größtes Zeichen nach dem Durchlauf: die Schleife
+// hat so keinen Ausstieg und verschiebt viele Bytes auf einmal.
 bool verschieben_nach(QByteArrayView text, int betrag, char* ziel) {
+    const auto* quelle = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned char kleinstes = 255, größtes = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const int code = static_cast<unsigned char>(text[i]) + betrag;
-        if (code < 0 || code > 255)
-            return false;
-        ziel[i] = static_cast<char>(code);
+        const unsigned char c = quelle[i];
+        kleinstes = c < kleinstes ? c : kleinstes;
+        größtes = c > größtes ? c : größtes;
+        ziel[i] = static_cast<char>(static_cast<unsigned char>(c + betrag));
     }
-    return true;
+    return text.isEmpty() || (kleinstes + betrag >= 0 && größtes + betrag <= 255);
 }
 
 std::optional<QByteArray> verschieben(QByteArrayView text, int betrag) {
@@ -31,13 +35,8 @@ std::optional<QByteArray> zeile_dekodieren(QByteArrayView geheimtext) {
     return verschieben(geheimtext, -verschiebung);
 }
 
-bool dekodiert_anhängen(QByteArrayView geheimtext, QByteArray& ziel) {
-    const qsizetype alt = ziel.size();
-    ziel.resize(alt + geheimtext.size());
-    if (verschieben_nach(geheimtext, -verschiebung, ziel.data() + alt))
-        return true;
-    ziel.resize(alt);
-    return false;
+bool dekodiert_nach(QByteArrayView geheimtext, char* ziel) {
+    return verschieben_nach(geheimtext, -verschiebung, ziel);
 }
 
 } // namespace kodieren

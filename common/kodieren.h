@@ -13,8 +13,8 @@ inline constexpr int verschiebung = 3;
 // Ohne Überlauf: ein Zeichen außerhalb des Bereichs lässt das ganze Feld scheitern.
 std::optional<QByteArray> zeile_kodieren(QByteArrayView klartext);
 std::optional<QByteArray> zeile_dekodieren(QByteArrayView geheimtext);
-// Entschlüsselt an das Ende von ziel, ohne eigenen Zwischenpuffer. Scheitert es, bleibt ziel
-// unverändert und false kommt zurück.
-bool dekodiert_anhängen(QByteArrayView geheimtext, QByteArray& ziel);
+// Entschlüsselt nach ziel (Platz für geheimtext.size() Zeichen), ohne eigenen Zwischenpuffer.
+// Scheitert es, kommt false zurück, und was in ziel steht, gilt nicht.
+bool dekodiert_nach(QByteArrayView geheimtext, char* ziel);
 
 } // namespace kodieren

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <cstring>
 
 namespace {
 double als_zahl(const QString& wert) {
@@ -189,32 +190,46 @@ void Fragentabelle::anhängen(QByteArrayView zeile) {
     // Der Spieler braucht nur die ersten neun Felder; die Reservefelder werden nicht zerlegt.
     const Feldansichten felder =
         felder_ansehen(zeile, nullptr, FrageEintrag::verschlüsselte_felder);
-    const auto übernehmen = [&](int feld) {
+    // Entschlüsselt wird der Anfang der Zeile bis zum Ende des neunten Feldes in einem Zug,
+    // Anführungszeichen und Kommas eingeschlossen: jedes Feld steht danach an seiner Stelle in
+    // der Zeile, und der Puffer wächst einmal je Zeile statt je Feld.
+    qsizetype länge = 0;
+    for (const QByteArrayView& f : felder)
+        if (!f.isEmpty())
+            länge = std::max(länge, qsizetype(f.data() + f.size() - zeile.data()));
+    const qsizetype anfang = m_texte.size();
+    m_texte.resize(anfang + länge);
+    char* const ziel = m_texte.data() + anfang;
+    if (!kodieren::dekodiert_nach(zeile.first(länge), ziel)) {
+        // Selten: ein Zeichen ließ sich nicht entschlüsseln. Dann zeigt nur sein Feld den
+        // gelesenen Text, die anderen Felder bleiben entschlüsselt.
+        for (const QByteArrayView& f : felder)
+            if (!f.isEmpty() && !kodieren::dekodiert_nach(f, ziel + (f.data() - zeile.data())))
+                std::memcpy(ziel + (f.data() - zeile.data()), f.data(), size_t(f.size()));
+    }
+    const auto entschlüsselt = [&](int feld) {
         const QByteArrayView roh = felder[size_t(feld - 1)];
-        if (!kodieren::dekodiert_anhängen(roh, m_texte))
-            m_texte += roh;
+        return roh.isEmpty() ? QByteArrayView()
+                             : QByteArrayView(ziel + (roh.data() - zeile.data()), roh.size());
     };
     constexpr std::array<int, textfelder> textfeld_nummern{1, 2, 3, 4, 5, 6, 8};
     Platz platz;
     for (size_t i = 0; i < textfelder; ++i) {
-        platz.grenzen[i] = quint32(m_texte.size());
-        übernehmen(textfeld_nummern[i]);
+        const QByteArrayView roh = felder[size_t(textfeld_nummern[i] - 1)];
+        platz.texte[i] = {roh.isEmpty() ? quint32(anfang)
+                                        : quint32(anfang + (roh.data() - zeile.data())),
+                          quint32(roh.size())};
     }
-    platz.grenzen[textfelder] = quint32(m_texte.size());
-    // Richtige Nummer und Playknopf werden nicht gehalten, nur ausgewertet.
-    übernehmen(7);
-    platz.richtige_nummer = zahl_lesen(QByteArrayView(m_texte).sliced(platz.grenzen[textfelder]));
-    m_texte.truncate(platz.grenzen[textfelder]);
-    übernehmen(9);
-    platz.mit_playknopf = QByteArrayView(m_texte).sliced(platz.grenzen[textfelder]) == "OK";
-    m_texte.truncate(platz.grenzen[textfelder]);
+    // Richtige Nummer und Playknopf werden nicht als Text gehalten, nur ausgewertet.
+    platz.richtige_nummer = zahl_lesen(entschlüsselt(7));
+    platz.mit_playknopf = entschlüsselt(9) == "OK";
     m_plätze.push_back(platz);
 }
 
 SpielFrage Fragentabelle::operator[](size_t platz) const {
     const Platz& p = m_plätze[platz];
     const auto text = [&](size_t i) {
-        return QByteArrayView(m_texte).sliced(p.grenzen[i], p.grenzen[i + 1] - p.grenzen[i]);
+        return QByteArrayView(m_texte).sliced(p.texte[i].anfang, p.texte[i].länge);
     };
     return SpielFrage{text(0),         {text(1), text(2), text(3), text(4)},
                       text(5),         text(6),

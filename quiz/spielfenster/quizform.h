@@ -34,9 +34,9 @@ struct SpielFrage {
     double richtige_nummer = 0;
 };
 
-// Die gehaltenen Fragen. Nur die Felder, die der Spieler braucht, und deren Texte hintereinander
-// in einem Puffer: 5001 Fragen sind so ein Block statt 35.000 kleiner, und die Reservefelder
-// belegen nichts.
+// Die gehaltenen Fragen. Von jeder Zeile nur der entschlüsselte Anfang bis zum neunten Feld,
+// alle hintereinander in einem Puffer: 5001 Fragen sind so ein Block statt 35.000 kleiner, und
+// die Reservefelder belegen nichts.
 class Fragentabelle {
   public:
     // Liest den Katalog in Blöcken bis zum Ende und hält die ersten `höchstens` nicht leeren
@@ -49,8 +49,11 @@ class Fragentabelle {
   private:
     void anhängen(QByteArrayView zeile);
     static constexpr int textfelder = 7; // Frage, vier Antworten, Bild, Klang
+    struct Text {
+        quint32 anfang, länge;
+    };
     struct Platz {
-        std::array<quint32, textfelder + 1> grenzen; // Anfang jedes Textes, zuletzt das Ende
+        std::array<Text, textfelder> texte; // im Puffer: der entschlüsselte Zeilenanfang
         double richtige_nummer;
         bool mit_playknopf;
     };

@@ -1,6 +1,7 @@
 // Die Zeilen der Konfigurationsdatei und was sie im Spielfenster einstellen.
 #include "attrappen.h"
 #include "common/katalogzeile.h"
+#include "common/zahl.h"
 #include "quiz/spielfenster/quizform.h"
 
 #include <QBuffer>
@@ -23,6 +24,19 @@ class tst_konfiguration : public QObject {
         e.antwort_1 = "a";
         e.richtige_nummer = "1";
         return datensatz_schreiben(e).zeile;
+    }
+
+    // Die gehaltene Frage zeigt die Felder des gelesenen Eintrags.
+    static void zeigt_den_eintrag(const SpielFrage& f, const FrageEintrag& e) {
+        QCOMPARE(f.fragetext, e.fragetext);
+        QCOMPARE(f.antworten[0], e.antwort_1);
+        QCOMPARE(f.antworten[1], e.antwort_2);
+        QCOMPARE(f.antworten[2], e.antwort_3);
+        QCOMPARE(f.antworten[3], e.antwort_4);
+        QCOMPARE(f.bilddatei, e.bilddatei);
+        QCOMPARE(f.sounddatei, e.sounddatei);
+        QCOMPARE(f.richtige_nummer, zahl_lesen(e.richtige_nummer));
+        QCOMPARE(f.mit_playknopf, e.playknopf_anzeigen == "OK");
     }
 
   private slots:
@@ -85,21 +99,41 @@ class tst_konfiguration : public QObject {
         QVERIFY(datei.open(QIODevice::ReadOnly));
         Fragentabelle tabelle;
         QCOMPARE(tabelle.laden(datei, 5001), 2);
-        const SpielFrage f = tabelle[0];
-        QCOMPARE(f.fragetext, e.fragetext);
-        QCOMPARE(f.antworten[0], e.antwort_1);
-        QCOMPARE(f.antworten[1], e.antwort_2);
-        QCOMPARE(f.antworten[2], e.antwort_3);
-        QCOMPARE(f.antworten[3], e.antwort_4);
-        QCOMPARE(f.bilddatei, e.bilddatei);
-        QCOMPARE(f.sounddatei, e.sounddatei);
-        QCOMPARE(f.richtige_nummer, 3.0);
-        QVERIFY(f.mit_playknopf);
+        zeigt_den_eintrag(tabelle[0], e);
+        if (QTest::currentTestFailed())
+            return;
         const SpielFrage roh = tabelle[1];
         QCOMPARE(roh.fragetext, "\x01x");
         QCOMPARE(roh.antworten[0], "Aeb");
         QCOMPARE(roh.richtige_nummer, 4.0);
         QVERIFY(roh.mit_playknopf); // "RN" ist entschlüsselt "OK"
+    }
+
+    // Zeilen, die nicht so stehen, wie das Programm sie schreibt: der Spieler zeigt, was der
+    // Satzleser liest (er entschlüsselt den Zeilenanfang in einem Zug, ein Zeichen außerhalb
+    // der Felder darf dabei kein Feld verderben).
+    void unusualLinesShowWhatTheRecordReaderReads_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::newRow("ohne Anführungszeichen, Leerzeichen und Tab")
+            << QByteArray("Zhu, \"Hoeh\" ,\tPdlq\t,Uklq,\"\",ehuj1msj, 5 ,,RN");
+        QTest::newRow("Steuerzeichen zwischen Feld und Komma")
+            << QByteArray("\"Zhu\"\x01,\"Hoeh\"xx,\"Pdlq\",\"\",\"\",\"\",\"6\",\"\",\"RN\"");
+        QTest::newRow("zu wenige Felder") << QByteArray("\"Zhu\",\"Hoeh\"");
+        QTest::newRow("offenes Anführungszeichen") << QByteArray("\"Zhu\",\"Hoeh,\"Pdlq\",\"4\"");
+        QTest::newRow("nicht entschlüsselbar in Feld 3 und 7")
+            << QByteArray("\"Zhu\",\"Hoeh\",\"\x02\",\"\",\"\",\"\",\"\x01\",\"\",\"RN\"");
+        QTest::newRow("Reservefelder danach")
+            << QByteArray("\"Zhu\",\"D\",\"E\",\"F\",\"G\",\"\",\"7\",\"\",\"\",\"\x01\",\"\"");
+    }
+    void unusualLinesShowWhatTheRecordReaderReads() {
+        QFETCH(QByteArray, zeile);
+        const FrageEintrag e = datensatz_lesen(zeile).eintrag;
+        QByteArray katalog = zeile + "\r\n";
+        QBuffer datei(&katalog);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        Fragentabelle tabelle;
+        QCOMPARE(tabelle.laden(datei, 5001), 1);
+        zeigt_den_eintrag(tabelle[0], e);
     }
 
     void linesSetTheirKeys_data() {
