@@ -27,16 +27,6 @@ QString ausgabepfad(const QString& text, const QString& startverzeichnis) {
     return QDir::cleanPath(pfad_auflösen(absolut ? QStringLiteral("/") : startverzeichnis, text));
 }
 
-// Der ganze Katalog, oder nichts, wenn er sich nicht lesen lässt.
-QByteArray katalog_lesen(const QString& pfad) {
-    if (!QFileInfo(pfad).isFile()) // eine Pipe würde beim Lesen hängen
-        return {};
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray inhalt = datei.readAll();
-    return datei.error() == QFileDevice::NoError ? inhalt : QByteArray();
-}
 } // namespace
 
 QString ordner_mit_trenner(const QString& ordner) {
@@ -92,12 +82,18 @@ Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringL
 
     qint64 kopiert = 0;
     for (const QString& katalog : kataloge) {
-        const QByteArray inhalt = katalog_lesen(katalog);
-        for (QByteArrayView zeile : nichtleere_zeilen(inhalt)) {
-            if (!ziel.schreiben(zeile) || !ziel.schreiben("\r\n"))
-                break;
-            ++kopiert;
-        }
+        // Was sich nicht öffnen lässt, trägt nichts bei; eine Pipe würde beim Lesen hängen.
+        QFile datei(katalog);
+        if (!QFileInfo(katalog).isFile() || !datei.open(QIODevice::ReadOnly))
+            continue;
+        const qint64 zeilen = katalog_übertragen(datei, ziel);
+        if (zeilen < 0)
+            // Ein halb gelesener Katalog ergäbe eine Ausgabe, der Fragen fehlen: dann lieber
+            // keine, und die vorhandene bleibt.
+            return {Ausgang::schreibfehler, kopiert,
+                    QStringLiteral("%1 ließ sich nicht bis zum Ende lesen (%2).")
+                        .arg(katalog, datei.errorString())};
+        kopiert += zeilen;
         if (!ziel.fehlerfrei())
             break;
     }
@@ -105,6 +101,66 @@ Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringL
     if (!ergebnis)
         return {Ausgang::schreibfehler, kopiert, ergebnis.grund};
     return {Ausgang::fertig, kopiert, {}};
+}
+
+qint64 katalog_übertragen(QIODevice& katalog, Dateiersetzung& ziel) {
+    // Zeilen, die schon mit CR LF enden und aufeinander folgen, stehen in der Ausgabe genau so
+    // wie im Katalog: sie gehen als ein Stück hinaus. Nur eine leere Zeile oder ein anderes
+    // Zeilenende unterbricht das Stück. Gelesen wird in Blöcken in denselben Puffer, nie der
+    // ganze Katalog auf einmal.
+    qint64 zeilen = 0;
+    const char* stück = nullptr; // Anfang des Stücks, das noch hinaus muss
+    const char* stück_ende = nullptr;
+    const auto stück_schreiben = [&] {
+        if (stück && stück_ende > stück)
+            ziel.schreiben(QByteArrayView(stück, stück_ende - stück));
+        stück = nullptr;
+    };
+    const auto übertragen = [&](QByteArrayView block) {
+        const char* const block_ende = block.data() + block.size();
+        zeilen_durchgehen(block, [&](QByteArrayView zeile) {
+            if (leerzeichen_entfernen(zeile).isEmpty()) {
+                stück_schreiben();
+                return ziel.fehlerfrei();
+            }
+            ++zeilen;
+            const char* const ende = zeile.data() + zeile.size();
+            if (!stück)
+                stück = zeile.data();
+            if (block_ende - ende >= 2 && ende[0] == '\r' && ende[1] == '\n') {
+                stück_ende = ende + 2;
+                return true;
+            }
+            stück_ende = ende;
+            stück_schreiben();
+            ziel.schreiben("\r\n");
+            return ziel.fehlerfrei();
+        });
+        stück_schreiben();
+    };
+    // Fällt ein CR LF über eine Blockgrenze, endet die Zeile hier mit CR und bekommt ihr CR LF;
+    // das LF danach ist eine leere Zeile und fällt weg. Die Ausgabe ist dieselbe.
+    constexpr qsizetype block = 1024 * 1024;
+    QByteArray puffer;
+    for (;;) {
+        const qsizetype alt = puffer.size();
+        puffer.resize(alt + block);
+        const qint64 gelesen = katalog.read(puffer.data() + alt, block);
+        if (gelesen < 0)
+            return -1;
+        puffer.resize(alt + qsizetype(gelesen));
+        if (gelesen == 0 || !ziel.fehlerfrei())
+            break;
+        qsizetype schnitt = puffer.size();
+        while (schnitt > alt && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
+            --schnitt;
+        if (schnitt == alt)
+            continue;
+        übertragen(QByteArrayView(puffer).first(schnitt));
+        puffer.remove(0, schnitt);
+    }
+    übertragen(puffer);
+    return zeilen;
 }
 
 QString zusammenführung_meldung(const Zusammenführung& ergebnis, const QString& ausgabe) {

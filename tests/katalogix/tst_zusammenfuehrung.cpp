@@ -1,4 +1,5 @@
 // Die Auswahl der Kataloge mit ihren Summen und das Zusammenführen, ohne Fenster.
+#include "common/zeilen.h"
 #include "katalogix/zusammenfuehrung.h"
 #include "schreibproben.h"
 
@@ -216,6 +217,52 @@ class tst_zusammenfuehrung : public QObject {
         QCOMPARE(z.ausgang, Ausgang::fertig);
         QCOMPARE(z.kopierte_zeilen, 1);
         QCOMPARE(datei_lesen(pfad("alle.dat")), QByteArray("A1\r\n"));
+    }
+
+    // Kataloge werden in Blöcken von 1 MiB gelesen; die Ausgabe hängt davon nicht ab.
+    void blockBoundariesDoNotChangeTheOutput_data() {
+        QTest::addColumn<QByteArray>("katalog");
+        const qsizetype mib = 1024 * 1024;
+        QTest::newRow("CR LF über der Blockgrenze") << QByteArray(mib - 1, 'x') + "\r\nZweite\r\n";
+        QTest::newRow("CR als letztes Byte, danach Leerzeile")
+            << QByteArray(mib - 1, 'x') + "\r\r\nDritte";
+        QTest::newRow("Zeile länger als zwei Blöcke")
+            << "Erste\r\n" + QByteArray(2 * mib + 17, 'y') + "\nLetzte\n";
+        QTest::newRow("Zeilenenden gemischt, Leerzeilen, Ende ohne Zeilenende")
+            << QByteArray("A\r\n\r\n  \nB\rC\n\n\rD\r\nE");
+        QTest::newRow("nur Leerzeilen") << QByteArray("\r\n   \n\r");
+    }
+    void blockBoundariesDoNotChangeTheOutput() {
+        QFETCH(QByteArray, katalog);
+        QByteArray erwartet;
+        const QList<QByteArrayView> nichtleer = nichtleere_zeilen(katalog);
+        for (QByteArrayView zeile : nichtleer)
+            erwartet += zeile.toByteArray() + "\r\n";
+        const QString a = anlegen("a.dat", katalog);
+        const QString b = anlegen("b.dat", "B\r\n");
+        const Zusammenführung z = zusammenführen(pfad("alle.dat"), {a, b});
+        QCOMPARE(z.ausgang, Ausgang::fertig);
+        QCOMPARE(z.kopierte_zeilen, nichtleer.size() + 1);
+        QVERIFY(datei_lesen(pfad("alle.dat")) == erwartet + "B\r\n");
+    }
+
+    // Bricht das Lesen eines Katalogs ab, fehlten der Ausgabe Fragen: sie wird nicht
+    // geschrieben, eine vorhandene bleibt, und der Grund nennt den Katalog.
+    void catalogueThatFailsToReadFailsTheMerge() {
+        // Der eigene Speicher ab Adresse 0 ist eine Datei, die sich öffnen, aber nicht lesen
+        // lässt (EIO): ein echter Lesefehler ohne Attrappe.
+        const QString unlesbar = QStringLiteral("/proc/self/mem");
+        if (!QFileInfo(unlesbar).isFile())
+            QSKIP("/proc/self/mem gibt es hier nicht");
+        const QString a = anlegen("a.dat", zeilen(QStringLiteral("A"), 3000));
+        const QString ausgabe = anlegen("alle.dat", "ALT\r\n");
+        const Zusammenführung z = zusammenführen(ausgabe, {a, unlesbar, a});
+        QCOMPARE(z.ausgang, Ausgang::schreibfehler);
+        QVERIFY2(z.grund.contains(unlesbar), qPrintable(z.grund));
+        QCOMPARE(datei_lesen(ausgabe), QByteArray("ALT\r\n"));
+        QCOMPARE(QDir(m_ordner->path())
+                     .entryList(QDir::Files | QDir::Hidden | QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList({"a.dat", "alle.dat"}));
     }
 
     void fileSizeLimitIsReportedAndOldOutputKept() {
