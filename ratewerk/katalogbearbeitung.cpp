@@ -1,7 +1,6 @@
 #include "ratewerk/katalogbearbeitung.h"
 
 #include "platform/datei_ersetzen.h"
-#include "ratewerk/katalogtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +24,10 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
         return {false, QStringLiteral("Der Fragenkatalog „%1“ lässt sich nicht lesen:\n%2")
                            .arg(anzeigename(pfad), datei.errorString())};
     m_pfad = pfad;
-    GelesenerKatalog katalog = katalog_lesen(inhalt);
-    m_einträge = std::move(katalog.einträge);
+    GelesenerKatalog katalog = katalog_lesen(inhalt, löschmarke());
+    m_inhalt = std::move(inhalt);
     m_zeilen = std::move(katalog.zeilen);
+    m_einträge = std::vector<std::unique_ptr<Eintrag>>(m_zeilen.size());
     m_position = 0;
     if (katalog.beschädigt.isEmpty())
         return {};
@@ -47,22 +47,13 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
 }
 
 Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
-    QByteArray inhalt;
-    qsizetype länge = 0;
-    for (const QByteArray& zeile : m_zeilen)
-        länge += zeile.size() + 2;
-    inhalt.reserve(länge);
-    for (size_t i = 0; i < m_einträge.size(); ++i) {
-        if (markiert(m_einträge[i]))
+    // Zuerst wird gebaut, was neu geschrieben werden muss: scheitert eine Frage, ist noch nichts
+    // geschrieben.
+    std::vector<QByteArray> neu;
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        if (m_zeilen[i].heil || markiert(eintrag(i)))
             continue;
-        // Unverändert Gelesenes geht Byte für Byte zurück: nichts wird neu gewandelt und
-        // verschlüsselt, was niemand angefasst hat.
-        if (i < m_zeilen.size() && !m_zeilen[i].isEmpty()) {
-            inhalt += m_zeilen[i];
-            inhalt += "\r\n";
-            continue;
-        }
-        const Zeilenbau bau = zeile_bauen(m_einträge[i]);
+        Zeilenbau bau = zeile_bauen(eintrag(i));
         if (!bau.ok())
             return {false,
                     QStringLiteral("Frage %1 lässt sich so nicht speichern.\n%2\n\nEs wurde "
@@ -70,17 +61,54 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
                         .arg(i + 1)
                         .arg(bau.fehler),
                     int(i), bau.feld};
-        inhalt += bau.zeile;
+        neu.push_back(std::move(bau.zeile));
     }
-    const Dateiergebnis geschrieben = datei_ersetzen(m_pfad, inhalt);
+    // Unverändert Gelesenes geht Byte für Byte zurück, und zwar am Stück aus dem gelesenen
+    // Inhalt: nichts wird neu gewandelt, verschlüsselt oder umkopiert, was niemand angefasst hat.
+    Dateiersetzung ersetzung(m_pfad);
+    const QByteArrayView alt(m_inhalt);
+    qsizetype lauf_anfang = 0, lauf_ende = 0; // was aus alt als Nächstes am Stück hinausgeht
+    const auto lauf_schreiben = [&] {
+        if (lauf_ende > lauf_anfang)
+            ersetzung.schreiben(alt.sliced(lauf_anfang, lauf_ende - lauf_anfang));
+        lauf_anfang = lauf_ende = 0;
+    };
+    auto gebaut = neu.cbegin();
+    for (size_t i = 0; i < m_zeilen.size(); ++i) {
+        const Katalogzeile& z = m_zeilen[i];
+        if (!z.heil) {
+            if (markiert(eintrag(i)))
+                continue;
+            lauf_schreiben();
+            ersetzung.schreiben(*gebaut++);
+            continue;
+        }
+        if (z.markiert)
+            continue;
+        if (lauf_ende != z.anfang) {
+            lauf_schreiben();
+            lauf_anfang = z.anfang;
+        }
+        lauf_ende = z.anfang + z.länge;
+        // Nur CR LF darf mit; andere Zeilenenden werden beim Zurückschreiben CR LF.
+        if (alt.sliced(lauf_ende).startsWith("\r\n")) {
+            lauf_ende += 2;
+        } else {
+            lauf_schreiben();
+            ersetzung.schreiben("\r\n");
+        }
+    }
+    lauf_schreiben();
+    const Dateiergebnis geschrieben = ersetzung.abschließen();
     if (!geschrieben)
         return {false,
                 QStringLiteral("Der Fragenkatalog „%1“ konnte nicht gespeichert werden:\n%2\n\n"
                                "Die Datei ist unverändert geblieben. Ihre Änderungen sind noch "
                                "da; Sie können es erneut versuchen.")
                     .arg(anzeigename(m_pfad), geschrieben.grund)};
-    m_einträge.clear();
-    m_zeilen.clear();
+    m_inhalt = QByteArray();
+    m_zeilen = std::vector<Katalogzeile>();
+    m_einträge = std::vector<std::unique_ptr<Eintrag>>();
     m_position = 0;
     return {};
 }
@@ -104,13 +132,24 @@ void Katalogbearbeitung::gehe_zu(int position) {
         m_position = position;
 }
 
+const Eintrag& Katalogbearbeitung::eintrag(size_t i) const {
+    std::unique_ptr<Eintrag>& e = m_einträge.at(i);
+    if (!e) {
+        const Katalogzeile& z = m_zeilen[i];
+        e = std::make_unique<Eintrag>(
+            eintrag_lesen(QByteArrayView(m_inhalt).sliced(z.anfang, z.länge)));
+    }
+    return *e;
+}
+
 void Katalogbearbeitung::setze_feld(int feld, const QString& text) {
     if (!offen() || feld < 0 || feld >= feldanzahl)
         return;
-    QString& wert = m_einträge[size_t(m_position)].feld[size_t(feld)];
+    const size_t i = size_t(m_position);
+    eintrag(i);
+    QString& wert = m_einträge[i]->feld[size_t(feld)];
     if (wert == text)
         return;
     wert = text;
-    if (size_t(m_position) < m_zeilen.size())
-        m_zeilen[size_t(m_position)].clear();
+    m_zeilen[i].heil = false;
 }

@@ -2,8 +2,11 @@
 // Ein Katalog in Bearbeitung: alle Einträge im Speicher, die gezeigte Stelle, die Löschmarken
 // und das Zurückschreiben. Das Fenster zeigt nur, was hier steht.
 #include "ratewerk/eintrag.h"
+#include "ratewerk/katalogtext.h"
 
+#include <QByteArray>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class Katalogbearbeitung {
@@ -27,9 +30,9 @@ class Katalogbearbeitung {
     // Ersatzdatei. Scheitert es, bleibt die Datei, wie sie war, und die Bearbeitung offen.
     Ergebnis speichern();
 
-    bool offen() const { return !m_einträge.empty(); }
+    bool offen() const { return !m_zeilen.empty(); }
     const QString& katalogpfad() const { return m_pfad; }
-    int anzahl() const { return int(m_einträge.size()); }
+    int anzahl() const { return int(m_zeilen.size()); }
     int position() const { return m_position; }
     // "3/17": Stelle und Anzahl, wie sie über dem Blätterknopf stehen.
     QString stellung() const;
@@ -39,16 +42,33 @@ class Katalogbearbeitung {
     void zurück();
     void gehe_zu(int position);
 
-    const Eintrag& aktuell() const { return m_einträge.at(size_t(m_position)); }
-    const std::vector<Eintrag>& einträge() const { return m_einträge; }
+    // Die Einträge der Reihe nach. Ein Verweis gilt bis zum nächsten Öffnen oder Speichern.
+    class Eintragsliste {
+      public:
+        const Eintrag& operator[](size_t i) const { return m_von->eintrag(i); }
+        size_t size() const { return m_von->m_zeilen.size(); }
+
+      private:
+        friend class Katalogbearbeitung;
+        explicit Eintragsliste(const Katalogbearbeitung* von) : m_von(von) {}
+        const Katalogbearbeitung* m_von;
+    };
+    const Eintrag& aktuell() const { return eintrag(size_t(m_position)); }
+    Eintragsliste einträge() const { return Eintragsliste(this); }
     void setze_feld(int feld, const QString& text);
     void zum_löschen_markieren() { setze_feld(frage, löschmarke()); }
     static bool markiert(const Eintrag& e) { return e.feld[frage] == löschmarke(); }
 
   private:
+    const Eintrag& eintrag(size_t i) const;
+
     QString m_pfad;
-    std::vector<Eintrag> m_einträge;
-    // Die gelesenen Zeilen der Einträge, die seit dem Öffnen nicht geändert wurden; sonst leer.
-    std::vector<QByteArray> m_zeilen;
+    // Der Katalog, wie er gelesen wurde; die Zeilen zeigen hinein.
+    QByteArray m_inhalt;
+    // Je Eintrag seine Zeile; heil heißt hier auch: seit dem Öffnen nicht geändert.
+    std::vector<Katalogzeile> m_zeilen;
+    // Die Einträge, die schon jemand angesehen oder geändert hat; die übrigen sind leer. So
+    // kostet ein großer Katalog beim Öffnen und Schließen kaum mehr als sein Text.
+    mutable std::vector<std::unique_ptr<Eintrag>> m_einträge;
     int m_position = 0;
 };

@@ -1,6 +1,7 @@
 #include "ratewerk/katalogtext.h"
 
 #include "common/katalogzeile.h"
+#include "common/kodieren.h"
 #include "common/zeilen.h"
 #include "platform/ansi.h"
 
@@ -26,29 +27,49 @@ QString feldbezeichnung(int feld) {
     }
 }
 
-GelesenerKatalog katalog_lesen(QByteArrayView inhalt) {
+GelesenerKatalog katalog_lesen(QByteArrayView inhalt, const QString& löschmarke) {
     GelesenerKatalog katalog;
+    // Die Marke so, wie sie verschlüsselt im Fragefeld stünde; die Verschiebung ist umkehrbar,
+    // der Vergleich geht also ohne Entschlüsseln.
+    QByteArray geheime_marke;
+    if (const auto ansi = nach_ansi(löschmarke))
+        geheime_marke = kodieren::zeile_kodieren(*ansi).value_or(QByteArray());
+    // Ob sich die Felder entschlüsseln lassen, wird hier nur geprüft; der Text dazu entsteht
+    // erst mit dem Eintrag.
+    QByteArray probe;
     int nummer = 0;
-    for (QByteArrayView zeile : zeilen_teilen(inhalt)) {
+    zeilen_durchgehen(inhalt, [&](QByteArrayView zeile) {
         ++nummer;
-        const GeleseneZeile gelesen = datensatz_lesen(zeile);
-        Eintrag e;
-        for (int f = 0; f < feldanzahl; ++f)
-            e.feld[size_t(f)] = aus_ansi(gelesen.eintrag.feld(f + 1));
-        e.reserve = gelesen.eintrag.reserve;
-        katalog.einträge.push_back(std::move(e));
-        const bool leer = leerzeichen_entfernen(zeile).isEmpty();
-        const bool heil =
-            gelesen.zustand == Zeilenzustand::vollständig && !gelesen.nicht_entschlüsselt;
-        if (!leer && !heil)
+        Katalogzeile z;
+        z.anfang = zeile.data() - inhalt.data();
+        z.länge = zeile.size();
+        Zeilenzustand zustand;
+        const Feldansichten felder = felder_ansehen(zeile, &zustand);
+        z.heil = zustand == Zeilenzustand::vollständig;
+        for (int f = 0; z.heil && f < FrageEintrag::verschlüsselte_felder; ++f) {
+            const QByteArrayView feld = felder[size_t(f)];
+            if (probe.size() < feld.size())
+                probe.resize(feld.size());
+            z.heil = kodieren::dekodiert_nach(feld, probe.data());
+        }
+        z.markiert = z.heil && !geheime_marke.isEmpty() && felder[0] == geheime_marke;
+        if (!z.heil && !leerzeichen_entfernen(zeile).isEmpty())
             katalog.beschädigt.append(nummer);
-        katalog.zeilen.push_back(!leer && heil ? zeile.toByteArray() : QByteArray());
-    }
-    if (katalog.einträge.empty()) {
-        katalog.einträge.emplace_back();
+        katalog.zeilen.push_back(z);
+        return true;
+    });
+    if (katalog.zeilen.empty())
         katalog.zeilen.emplace_back();
-    }
     return katalog;
+}
+
+Eintrag eintrag_lesen(QByteArrayView zeile) {
+    const GeleseneZeile gelesen = datensatz_lesen(zeile);
+    Eintrag e;
+    for (int f = 0; f < feldanzahl; ++f)
+        e.feld[size_t(f)] = aus_ansi(gelesen.eintrag.feld(f + 1));
+    e.reserve = gelesen.eintrag.reserve;
+    return e;
 }
 
 namespace {

@@ -16,6 +16,17 @@ QList<QByteArray> zeilen(const QByteArray& datei) {
     return z;
 }
 
+// Eine Katalogzeile ohne Zeilenende: die Frage verschlüsselt, dahinter die Felder 2 bis 9 wie
+// gegeben und 17 leere Reservefelder.
+QByteArray satz(QByteArray frage_klar, const QByteArray& mitte) {
+    for (char& c : frage_klar)
+        c = char(c + 3);
+    QByteArray z = '"' + frage_klar + '"' + mitte;
+    for (int r = 0; r < 17; ++r)
+        z += ",\"\"";
+    return z;
+}
+
 // Ein Katalog mit n Fragen, jede Zeile anders.
 QByteArray großer_katalog(int n) {
     QByteArray datei;
@@ -113,13 +124,8 @@ class tst_katalogbearbeitung : public QObject {
     // ohne Anführungszeichen, ein Byte, das Windows-1252 nicht belegt). Nur die geänderte Frage
     // wird neu geschrieben.
     void untouchedEntriesAreWrittenBackAsTheyStood() {
-        const auto zeile = [](QByteArray frage_klar, const QByteArray& mitte) {
-            for (char& c : frage_klar)
-                c = char(c + 3);
-            QByteArray z = '"' + frage_klar + '"' + mitte;
-            for (int r = 0; r < 17; ++r)
-                z += ",\"\"";
-            return z + "\r\n";
+        const auto zeile = [](const QByteArray& frage_klar, const QByteArray& mitte) {
+            return satz(frage_klar, mitte) + "\r\n";
         };
         const QByteArray eigen = zeile("Eins", " , \"4\",\"\",\"4\",\"\",\"\", 5 ,\"\",\"QR\"");
         const QByteArray unbelegt =
@@ -135,6 +141,55 @@ class tst_katalogbearbeitung : public QObject {
         QByteArray neu = geändert;
         neu.replace(",\"5\",", ",\"4\",");
         QCOMPARE(datei_lesen(pfad), eigen + unbelegt + neu);
+    }
+
+    // Jedes Zeilenende wird gelesen, zurück geht jede Zeile mit CR LF. Was nicht geändert wurde,
+    // bleibt sonst Byte für Byte, auch wenn es angesehen wurde.
+    void lineEndsBecomeCrLfAndUntouchedLinesKeepTheirBytes_data() {
+        QTest::addColumn<QByteArray>("datei");
+        // a: ansehen, +: weiter, r: richtige Antwort 1, m: zum Löschen markieren
+        QTest::addColumn<QString>("schritte");
+        QTest::addColumn<QByteArray>("erwartet");
+        // Nicht in der Form, die das Programm schreibt: neu gebaut sähe sie anders aus.
+        const QByteArray eins = satz("Eins", " , \"4\",\"\",\"4\",\"\",\"\", 5 ,\"\",\"QR\"");
+        const QByteArray zwei = satz("Zwei", ",\"4\",\"\",\"4\",\"\",\"\",\"5\",\"\",\"QR\"");
+        const QByteArray zwei_neu = satz("Zwei", ",\"4\",\"\",\"4\",\"\",\"\",\"4\",\"\",\"QR\"");
+        const QByteArray drei = satz("Drei \x81", ",\"4\",\"\",\"4\",\"\",\"\",\"5\",\"\",\"QR\"");
+        const QByteArray marke = satz("Wird beim Speichern gel\xf6scht",
+                                      ",\"4\",\"\",\"4\",\"\",\"\",\"5\",\"\",\"QR\"");
+        const QByteArray crlf = "\r\n";
+        const QByteArray alle = eins + crlf + zwei + crlf + drei + crlf;
+        QTest::newRow("LF") << eins + '\n' + zwei + '\n' + drei + '\n' << "" << alle;
+        QTest::newRow("CR, am Schluss keines") << eins + '\r' + zwei + crlf + drei << "" << alle;
+        QTest::newRow("jede angesehen") << alle << "a+a+a+a" << alle;
+        QTest::newRow("die mittlere geändert, LF")
+            << eins + '\n' + zwei + '\n' + drei + '\n'
+            << "a+r" << eins + crlf + zwei_neu + crlf + drei + crlf;
+        QTest::newRow("die mittlere markiert, CR")
+            << eins + '\r' + zwei + '\r' + drei + '\r' << "+m" << eins + crlf + drei + crlf;
+        QTest::newRow("die erste markiert") << alle << "m" << zwei + crlf + drei + crlf;
+        QTest::newRow("Löschmarke stand schon in der Datei")
+            << eins + crlf + marke + crlf + drei + crlf << "" << eins + crlf + drei + crlf;
+    }
+    void lineEndsBecomeCrLfAndUntouchedLinesKeepTheirBytes() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QString, schritte);
+        QFETCH(QByteArray, erwartet);
+        const QString pfad = katalog(datei);
+        QVERIFY(bearbeitung.öffnen(pfad));
+        for (QChar s : schritte) {
+            if (s == QLatin1Char('a'))
+                QVERIFY(!bearbeitung.aktuell().feld[frage].isEmpty());
+            else if (s == QLatin1Char('+'))
+                bearbeitung.weiter();
+            else if (s == QLatin1Char('r'))
+                bearbeitung.setze_feld(richtig, QStringLiteral("1"));
+            else
+                bearbeitung.zum_löschen_markieren();
+        }
+        const auto ergebnis = bearbeitung.speichern();
+        QVERIFY2(ergebnis.ok, qPrintable(ergebnis.meldung));
+        QCOMPARE(datei_lesen(pfad), erwartet);
     }
 
     void deletingTheSecondOfThreeKeepsTheOthersWhole() {
