@@ -91,7 +91,7 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
         }
         lauf_ende = z.anfang + z.länge;
         // Nur CR LF darf mit; andere Zeilenenden werden beim Zurückschreiben CR LF.
-        if (alt.sliced(lauf_ende).startsWith("\r\n")) {
+        if (lauf_ende + 1 < alt.size() && alt[lauf_ende] == '\r' && alt[lauf_ende + 1] == '\n') {
             lauf_ende += 2;
         } else {
             lauf_schreiben();
