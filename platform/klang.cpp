@@ -1,146 +1,51 @@
 #include "platform/klang.h"
-#include "platform/wav.h"
 
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QTimer>
-#include <QtEndian>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
 
-#include <climits>
+#include <cstdio>
 
 namespace {
-quint16 u16(const QByteArray& b, qsizetype i) {
-    return qFromLittleEndian<quint16>(b.constData() + i);
-}
-quint32 u32(const QByteArray& b, qsizetype i) {
-    return qFromLittleEndian<quint32>(b.constData() + i);
-}
-
-// 24 Bit kennt QAudioFormat nicht: auf 32 Bit strecken.
-QByteArray strecke_24_auf_32(const QByteArray& roh) {
-    QByteArray aus(roh.size() / 3 * 4, Qt::Uninitialized);
-    for (qsizetype i = 0, j = 0; i + 2 < roh.size(); i += 3, j += 4) {
-        aus[j] = 0;
-        aus[j + 1] = roh[i];
-        aus[j + 2] = roh[i + 1];
-        aus[j + 3] = roh[i + 2];
-    }
-    return aus;
-}
-
-std::optional<Wav> wav_lesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return wav_zerlegen(datei.readAll());
+// Wo das Modul liegt: neben dem Programm (Windows), installiert unter lib/holunderhof, oder im
+// Bauordner. Nur feste Orte; kein Pfad aus Eingaben oder Umgebung bestimmt, was geladen wird.
+QStringList modulorte() {
+    const QString programm = QCoreApplication::applicationDirPath();
+    return {programm, QDir::cleanPath(programm + QStringLiteral("/" QUIZ_KLANGMODUL_INSTALLIERT)),
+            QStringLiteral(QUIZ_KLANGMODUL_BAUORDNER)};
 }
 } // namespace
-
-std::optional<Wav> wav_zerlegen(const QByteArray& b) {
-    if (b.size() < 12 || !b.startsWith("RIFF") || b.mid(8, 4) != "WAVE")
-        return std::nullopt;
-
-    int art = 0, kanaele = 0, bits = 0, block = 0;
-    quint32 rate = 0;
-    std::optional<QByteArray> roh;
-    for (qsizetype i = 12; i + 8 <= b.size();) {
-        const QByteArray kennung = b.mid(i, 4);
-        const qsizetype groesse = qMin<qsizetype>(u32(b, i + 4), b.size() - i - 8);
-        const qsizetype inhalt = i + 8;
-        if (kennung == "fmt " && groesse >= 16) {
-            art = u16(b, inhalt);
-            kanaele = u16(b, inhalt + 2);
-            rate = u32(b, inhalt + 4);
-            block = u16(b, inhalt + 12);
-            bits = u16(b, inhalt + 14);
-            // WAVE_FORMAT_EXTENSIBLE: die eigentliche Art steht im Untertyp.
-            if (art == 0xFFFE && groesse >= 26)
-                art = u16(b, inhalt + 24);
-        } else if (kennung == "data") {
-            roh = b.mid(inhalt, groesse);
-        }
-        i = inhalt + groesse + (groesse & 1);
-    }
-    // Unter 8 Bit ist der Block 0 und unten würde durch ihn geteilt; eine Rate über INT_MAX
-    // gäbe als int eine negative.
-    if (!roh || kanaele < 1 || kanaele > 8 || rate == 0 || rate > quint32(INT_MAX) || block == 0 ||
-        block != kanaele * bits / 8)
-        return std::nullopt;
-
-    Wav wav;
-    wav.format.setSampleRate(int(rate));
-    wav.format.setChannelCount(kanaele);
-    wav.daten = roh->left(roh->size() / block * block);
-    if (art == 1 && bits == 8) {
-        wav.format.setSampleFormat(QAudioFormat::UInt8);
-    } else if (art == 1 && bits == 16) {
-        wav.format.setSampleFormat(QAudioFormat::Int16);
-    } else if (art == 1 && bits == 24) {
-        wav.format.setSampleFormat(QAudioFormat::Int32);
-        wav.daten = strecke_24_auf_32(wav.daten);
-    } else if (art == 1 && bits == 32) {
-        wav.format.setSampleFormat(QAudioFormat::Int32);
-    } else if (art == 3 && bits == 32) {
-        wav.format.setSampleFormat(QAudioFormat::Float);
-    } else {
-        return std::nullopt;
-    }
-    return wav;
-}
-
-struct QtKlang::Wiedergabe {
-    QByteArray daten;
-    QBuffer quelle{&daten};
-    std::unique_ptr<QAudioSink> ausgabe;
-    QTimer schluss;
-
-    ~Wiedergabe() {
-        schluss.stop();
-        if (ausgabe)
-            ausgabe->stop();
-    }
-};
 
 QtKlang::QtKlang() = default;
 QtKlang::~QtKlang() = default;
 
-bool QtKlang::abspielen(const QString& pfad) {
-    anhalten();
-    if (!QFileInfo(pfad).isFile())
-        return false;
-    auto wav = wav_lesen(pfad);
-    const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
-    if (!wav || geraet.isNull() || !geraet.isFormatSupported(wav->format))
-        return false;
+Klang* QtKlang::ausgabe() {
+    if (m_geladen)
+        return m_ausgabe.get();
+    m_geladen = true;
+    QStringList versucht;
+    for (const QString& ort : modulorte()) {
+        QLibrary modul(ort + QStringLiteral("/quizklang"));
+        using Erzeugen = Klang* (*)();
+        if (auto erzeugen = reinterpret_cast<Erzeugen>(modul.resolve("quiz_klang_erzeugen"))) {
+            // Das Modul bleibt geladen, solange das Programm läuft.
+            m_ausgabe.reset(erzeugen());
+            return m_ausgabe.get();
+        }
+        versucht << modul.errorString();
+    }
+    std::fprintf(stderr, "Ohne Ton: das Klangmodul ließ sich nicht laden (%s)\n",
+                 qPrintable(versucht.join(QStringLiteral("; "))));
+    return nullptr;
+}
 
-    auto w = std::make_unique<Wiedergabe>();
-    w->daten = std::move(wav->daten);
-    w->quelle.open(QIODevice::ReadOnly);
-    w->ausgabe = std::make_unique<QAudioSink>(geraet, wav->format);
-    // Sind alle Daten übergeben, liegt der Rest noch im Puffer des Tonservers. Erst wenn der
-    // abgespielt ist, den Strom schließen; sofortiges Schließen schnitte das Ende ab.
-    auto* roh = w.get();
-    QObject::connect(
-        roh->ausgabe.get(), &QAudioSink::stateChanged, &roh->schluss, [roh](QAudio::State zustand) {
-            if (zustand != QAudio::IdleState || !roh->quelle.atEnd() || roh->schluss.isActive())
-                return;
-            const qint64 puffer_us =
-                roh->ausgabe->format().durationForBytes(roh->ausgabe->bufferSize());
-            roh->schluss.start(int(puffer_us / 1000) + 500);
-        });
-    roh->schluss.setSingleShot(true);
-    QObject::connect(&roh->schluss, &QTimer::timeout, [roh] { roh->ausgabe->stop(); });
-    roh->ausgabe->start(&roh->quelle);
-    if (roh->ausgabe->error() == QAudio::OpenError)
-        return false;
-    m_wiedergabe = std::move(w);
-    return true;
+bool QtKlang::abspielen(const QString& pfad) {
+    Klang* k = ausgabe();
+    return k && k->abspielen(pfad);
 }
 
 void QtKlang::anhalten() {
-    m_wiedergabe.reset();
+    // Solange nichts gespielt hat, gibt es nichts anzuhalten und nichts zu laden.
+    if (m_ausgabe)
+        m_ausgabe->anhalten();
 }

@@ -11,8 +11,8 @@ class Klang {
     virtual void anhalten() = 0;
 };
 
-// Spielt PCM-WAV über QAudioSink. Nicht QSoundEffect: das schließt den Tonstrom, sobald die
-// letzten Daten übergeben sind, und verschluckt so das Ende jedes Klangs (gut 0,1 s).
+// Spielt PCM-WAV über die Tonausgabe im Klangmodul (Qt Multimedia), das erst mit dem ersten
+// Klang geladen wird. Fehlt das Modul, bleibt es still, und abspielen() gibt false zurück.
 class QtKlang : public Klang {
   public:
     QtKlang();
@@ -21,6 +21,7 @@ class QtKlang : public Klang {
     void anhalten() override;
 
   private:
-    struct Wiedergabe;
-    std::unique_ptr<Wiedergabe> m_wiedergabe;
+    Klang* ausgabe();
+    std::unique_ptr<Klang> m_ausgabe;
+    bool m_geladen = false;
 };

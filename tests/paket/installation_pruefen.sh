@@ -16,6 +16,14 @@ p="$tmp/präfix"
 for datei in bin/quiz bin/Ratewerk bin/Katalogix libexec/quiz-suite/quiz-suite-start; do
     [ -x "$p/$datei" ] || scheitern "$datei fehlt oder ist nicht ausführbar"
 done
+# Die Tonausgabe ist ein Modul, das die Programme erst mit dem ersten Klang laden.
+modul=$(find "$p" -path '*/holunderhof/libquizklang.so')
+if [ -z "$modul" ]; then
+    scheitern "Klangmodul nicht unter lib/holunderhof installiert"
+elif ldd "$modul" | grep -q 'not found'; then
+    scheitern "Klangmodul findet seine Bibliotheken nicht: $(ldd "$modul" | grep 'not found')"
+fi
+ldd "$p/bin/quiz" | grep -q libQt6Multimedia && scheitern "quiz lädt Qt Multimedia schon beim Start"
 for name in quiz ratewerk katalogix; do
     for datei in share/applications/de.holunderhof.$name.desktop \
                  share/metainfo/de.holunderhof.$name.metainfo.xml \
