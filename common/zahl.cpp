@@ -5,6 +5,9 @@
 #include <string>
 
 double zahl_lesen(QByteArrayView text) {
+    // Die häufigste Zahl im Katalog: die Nummer der richtigen Antwort, eine Ziffer.
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '9')
+        return text[0] - '0';
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto ist_ziffer = [&](qsizetype k) { return k < n && text[k] >= '0' && text[k] <= '9'; };

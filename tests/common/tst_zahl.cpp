@@ -9,6 +9,10 @@ class tst_zahl : public QObject {
     void zahlAmAnfang_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<double>("wert");
+        QTest::newRow("eine Ziffer: 0") << QByteArray("0") << 0.0;
+        QTest::newRow("eine Ziffer: 3") << QByteArray("3") << 3.0;
+        QTest::newRow("eine Ziffer: 9") << QByteArray("9") << 9.0;
+        QTest::newRow("ein Zeichen, keine Ziffer") << QByteArray("/") << 0.0;
         QTest::newRow("1.0") << QByteArray("1.0") << 1.0;
         QTest::newRow("1x") << QByteArray("1x") << 1.0;
         QTest::newRow("x") << QByteArray("x") << 0.0;
