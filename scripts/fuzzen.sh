@@ -73,7 +73,10 @@ ziel() {
         fehlgeschlagen+=("fuzz_$name")
     fi
 }
-ziel katalog 4096
+# Eine Katalogzeile ist höchstens gut 320 Bytes lang (Frage 100, Antworten je 29 Zeichen): 1024
+# Bytes fassen drei volle Zeilen und jede Folge von Zeilenenden. Längere Eingaben wiederholen nur
+# die Arbeit je Zeile und halbieren die Läufe je Sekunde.
+ziel katalog 1024
 ziel zahl 64
 ziel kodieren 512
 ziel inizeile 512
