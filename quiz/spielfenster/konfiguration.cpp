@@ -148,6 +148,12 @@ void quizform::fragen_laden() {
 qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
     m_texte = QByteArray();
     m_plätze.clear();
+    // Platz vorab, so groß wie die Datei (mehr Text kann nicht kommen), höchstens 1 KiB je Frage:
+    // sonst kopiert jedes Wachsen alles Bisherige, und jede Kopie berührt neue Seiten. Was
+    // unbeschrieben bleibt, belegt keinen Speicher, und squeeze() gibt es am Ende zurück.
+    const qint64 dateigröße = katalog.isSequential() ? 0 : katalog.size();
+    m_texte.reserve(qsizetype(std::min<qint64>(dateigröße, qint64(höchstens) * 1024)));
+    m_plätze.reserve(size_t(std::max(höchstens, 0)));
     qsizetype nicht_leer = 0;
     const auto zeile_übernehmen = [&](QByteArrayView zeile) {
         if (leerzeichen_entfernen(zeile).isEmpty())
