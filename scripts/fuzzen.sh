@@ -57,6 +57,14 @@ cp "$samen"/wav/* "$oben"/demo/daten/*.wav "$oben"/demo/sound/*.wav "$oben"/test
 
 funde="$build/funde"
 mkdir -p "$funde"
+# Lange Läufe werden sonst immer langsamer: AddressSanitizer merkt sich zu jeder Allokation den
+# Aufrufstapel und hält 256 MB Freigegebenes zurück (ein Katalogziel fiel in 40 Minuten von
+# 1.700 auf 350 Läufe je Sekunde, bei 1 GB Speicher). Ohne Stapel und mit 16 MB bleibt es bei
+# gut 1.000. Ein Fund wird trotzdem gemeldet und als Datei abgelegt; wer ihn mit dem Ziel neu
+# einspielt, bekommt alle Stapel. Eigene ASAN_OPTIONS haben Vorrang.
+if [ "$sekunden" -gt 600 ] && [ -z "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS=malloc_context_size=0:quarantine_size_mb=16
+fi
 fehlgeschlagen=()
 ziel() {
     local name="$1" laenge="$2"
