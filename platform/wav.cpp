@@ -5,11 +5,13 @@
 #include <climits>
 
 namespace {
+// Hinter dem Ende 0: die Aufrufer prüfen die Längen vorher, aber GCC sieht nach dem Einbetten
+// sonst einen Weg, auf dem aus dem leeren Array gelesen würde.
 quint16 u16(const QByteArray& b, qsizetype i) {
-    return qFromLittleEndian<quint16>(b.constData() + i);
+    return i >= 0 && i + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + i) : 0;
 }
 quint32 u32(const QByteArray& b, qsizetype i) {
-    return qFromLittleEndian<quint32>(b.constData() + i);
+    return i >= 0 && i + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + i) : 0;
 }
 
 // 24 Bit kennt QAudioFormat nicht: auf 32 Bit strecken.
