@@ -2,8 +2,10 @@
 // Zeilen einer Katalogdatei und die drei Arten, ihre Datensätze zu zählen.
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 
+#include <algorithm>
 #include <cstring>
 
 // Geht die Zeilen der Datei der Reihe nach durch, ohne eine Liste anzulegen; zeile(ansicht)
@@ -32,6 +34,38 @@ template <class Handlung> void zeilen_durchgehen(QByteArrayView datei, Handlung&
             return;
         pos = ende + (ende == cr && lf == cr + 1 ? 2 : 1);
     }
+}
+
+// Liest quelle in Blöcken in denselben Puffer, nie die ganze Datei auf einmal, und gibt jeden
+// Block bis zu seinem letzten Zeilenende an teil(ansicht) weiter; eine angefangene Zeile wartet
+// auf den nächsten Block, der Rest kommt zuletzt. Fällt ein CR LF über eine Blockgrenze, endet
+// die Zeile dort mit CR, und das LF erscheint als leere Zeile. teil gibt false zurück, um
+// aufzuhören. Scheitert das Lesen, kommt noch das Gelesene, dann false zurück.
+template <class Handlung>
+bool in_blöcken_lesen(QIODevice& quelle, qsizetype block, Handlung&& teil) {
+    QByteArray puffer;
+    bool gelesen_ok = true;
+    for (;;) {
+        const qsizetype alt = puffer.size();
+        puffer.resize(alt + block);
+        const qint64 gelesen = quelle.read(puffer.data() + alt, block);
+        puffer.resize(alt + qsizetype(std::max<qint64>(gelesen, 0)));
+        if (gelesen <= 0) {
+            gelesen_ok = gelesen == 0;
+            break;
+        }
+        qsizetype schnitt = puffer.size();
+        while (schnitt > alt && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
+            --schnitt;
+        if (schnitt == alt)
+            continue;
+        if (!teil(QByteArrayView(puffer).first(schnitt)))
+            return gelesen_ok;
+        puffer.remove(0, schnitt);
+    }
+    if (!puffer.isEmpty())
+        teil(QByteArrayView(puffer));
+    return gelesen_ok;
 }
 
 // CR LF, ein einzelnes CR und ein einzelnes LF beenden je eine Zeile.

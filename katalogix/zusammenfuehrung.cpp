@@ -27,6 +27,53 @@ QString ausgabepfad(const QString& text, const QString& startverzeichnis) {
     return QDir::cleanPath(pfad_auflösen(absolut ? QStringLiteral("/") : startverzeichnis, text));
 }
 
+// Überträgt die nicht leeren Zeilen eines geöffneten Katalogs mit CR LF nach ziel und gibt ihre
+// Zahl zurück; -1, wenn der Katalog sich nicht bis zum Ende lesen ließ.
+qint64 katalog_übertragen(QIODevice& katalog, Dateiersetzung& ziel) {
+    // Zeilen, die schon mit CR LF enden und aufeinander folgen, stehen in der Ausgabe genau so
+    // wie im Katalog: sie gehen als ein Stück hinaus. Nur eine leere Zeile oder ein anderes
+    // Zeilenende unterbricht das Stück. Gelesen wird in Blöcken in denselben Puffer, nie der
+    // ganze Katalog auf einmal.
+    qint64 zeilen = 0;
+    const char* stück = nullptr; // Anfang des Stücks, das noch hinaus muss
+    const char* stück_ende = nullptr;
+    const auto stück_schreiben = [&] {
+        if (stück && stück_ende > stück)
+            ziel.schreiben(QByteArrayView(stück, stück_ende - stück));
+        stück = nullptr;
+    };
+    const auto übertragen = [&](QByteArrayView block) {
+        const char* const block_ende = block.data() + block.size();
+        zeilen_durchgehen(block, [&](QByteArrayView zeile) {
+            if (leerzeichen_entfernen(zeile).isEmpty()) {
+                stück_schreiben();
+                return ziel.fehlerfrei();
+            }
+            ++zeilen;
+            const char* const ende = zeile.data() + zeile.size();
+            if (!stück)
+                stück = zeile.data();
+            if (block_ende - ende >= 2 && ende[0] == '\r' && ende[1] == '\n') {
+                stück_ende = ende + 2;
+                return true;
+            }
+            stück_ende = ende;
+            stück_schreiben();
+            ziel.schreiben("\r\n");
+            return ziel.fehlerfrei();
+        });
+        stück_schreiben();
+    };
+    // Fällt ein CR LF über eine Blockgrenze, endet die Zeile hier mit CR und bekommt ihr CR LF;
+    // das LF danach ist eine leere Zeile und fällt weg. Die Ausgabe ist dieselbe.
+    const bool ganz_gelesen = in_blöcken_lesen(katalog, 1024 * 1024, [&](QByteArrayView teil) {
+        übertragen(teil);
+        return ziel.fehlerfrei();
+    });
+    if (!ganz_gelesen)
+        return -1;
+    return zeilen;
+}
 } // namespace
 
 QString ordner_mit_trenner(const QString& ordner) {
@@ -101,66 +148,6 @@ Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringL
     if (!ergebnis)
         return {Ausgang::schreibfehler, kopiert, ergebnis.grund};
     return {Ausgang::fertig, kopiert, {}};
-}
-
-qint64 katalog_übertragen(QIODevice& katalog, Dateiersetzung& ziel) {
-    // Zeilen, die schon mit CR LF enden und aufeinander folgen, stehen in der Ausgabe genau so
-    // wie im Katalog: sie gehen als ein Stück hinaus. Nur eine leere Zeile oder ein anderes
-    // Zeilenende unterbricht das Stück. Gelesen wird in Blöcken in denselben Puffer, nie der
-    // ganze Katalog auf einmal.
-    qint64 zeilen = 0;
-    const char* stück = nullptr; // Anfang des Stücks, das noch hinaus muss
-    const char* stück_ende = nullptr;
-    const auto stück_schreiben = [&] {
-        if (stück && stück_ende > stück)
-            ziel.schreiben(QByteArrayView(stück, stück_ende - stück));
-        stück = nullptr;
-    };
-    const auto übertragen = [&](QByteArrayView block) {
-        const char* const block_ende = block.data() + block.size();
-        zeilen_durchgehen(block, [&](QByteArrayView zeile) {
-            if (leerzeichen_entfernen(zeile).isEmpty()) {
-                stück_schreiben();
-                return ziel.fehlerfrei();
-            }
-            ++zeilen;
-            const char* const ende = zeile.data() + zeile.size();
-            if (!stück)
-                stück = zeile.data();
-            if (block_ende - ende >= 2 && ende[0] == '\r' && ende[1] == '\n') {
-                stück_ende = ende + 2;
-                return true;
-            }
-            stück_ende = ende;
-            stück_schreiben();
-            ziel.schreiben("\r\n");
-            return ziel.fehlerfrei();
-        });
-        stück_schreiben();
-    };
-    // Fällt ein CR LF über eine Blockgrenze, endet die Zeile hier mit CR und bekommt ihr CR LF;
-    // das LF danach ist eine leere Zeile und fällt weg. Die Ausgabe ist dieselbe.
-    constexpr qsizetype block = 1024 * 1024;
-    QByteArray puffer;
-    for (;;) {
-        const qsizetype alt = puffer.size();
-        puffer.resize(alt + block);
-        const qint64 gelesen = katalog.read(puffer.data() + alt, block);
-        if (gelesen < 0)
-            return -1;
-        puffer.resize(alt + qsizetype(gelesen));
-        if (gelesen == 0 || !ziel.fehlerfrei())
-            break;
-        qsizetype schnitt = puffer.size();
-        while (schnitt > alt && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
-            --schnitt;
-        if (schnitt == alt)
-            continue;
-        übertragen(QByteArrayView(puffer).first(schnitt));
-        puffer.remove(0, schnitt);
-    }
-    übertragen(puffer);
-    return zeilen;
 }
 
 QString zusammenführung_meldung(const Zusammenführung& ergebnis, const QString& ausgabe) {

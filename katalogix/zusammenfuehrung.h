@@ -1,12 +1,8 @@
 #pragma once
 // Die Auswahl der Kataloge, ihre Summen und das Zusammenführen in einen Ausgabekatalog.
 // Ohne Fenster, damit Tests die Regeln unmittelbar prüfen können.
-#include "platform/datei_ersetzen.h"
-
 #include <QString>
 #include <QStringList>
-
-class QIODevice;
 
 // Trennt Ordner und Dateinamen; eine Wurzel, die schon auf den Trenner endet, bekommt keinen.
 QString ordner_mit_trenner(const QString& ordner);
@@ -43,10 +39,6 @@ struct Zusammenführung {
 // diese unberührt, auch wenn sie selbst unter den Katalogen ist.
 Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringList& kataloge,
                                         const QString& startverzeichnis);
-
-// Überträgt die nicht leeren Zeilen eines geöffneten Katalogs mit CR LF nach ziel und gibt ihre
-// Zahl zurück; -1, wenn der Katalog sich nicht bis zum Ende lesen ließ.
-qint64 katalog_übertragen(QIODevice& katalog, Dateiersetzung& ziel);
 
 // Die Meldung zum Ausgang, wie das Fenster und die Kommandozeile sie zeigen; ausgabe ist der
 // Text aus dem Namensfeld.

@@ -163,27 +163,12 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
             anhängen(zeile);
         return true;
     };
-    // Ein CR LF, das über eine Blockgrenze fällt, ergibt hier eine leere Zeile mehr; leere
-    // Zeilen zählen nicht und werden nicht gehalten, also ändert das nichts.
-    constexpr qsizetype block = 64 * 1024;
-    QByteArray puffer;
-    for (;;) {
-        const qsizetype alt = puffer.size();
-        puffer.resize(alt + block);
-        const qint64 gelesen = katalog.read(puffer.data() + alt, block);
-        puffer.resize(alt + qsizetype(std::max<qint64>(gelesen, 0)));
-        if (gelesen <= 0)
-            break;
-        // Bis zum letzten Zeilenende alles übernehmen, die angefangene Zeile aufheben.
-        qsizetype schnitt = puffer.size();
-        while (schnitt > alt && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
-            --schnitt;
-        if (schnitt == alt)
-            continue;
-        zeilen_durchgehen(QByteArrayView(puffer).first(schnitt), zeile_übernehmen);
-        puffer.remove(0, schnitt);
-    }
-    zeilen_durchgehen(puffer, zeile_übernehmen);
+    // Ein CR LF über einer Blockgrenze ergibt eine leere Zeile mehr; leere Zeilen zählen nicht
+    // und werden nicht gehalten, also ändert das nichts. Ein Lesefehler beendet den Katalog.
+    in_blöcken_lesen(katalog, 64 * 1024, [&](QByteArrayView teil) {
+        zeilen_durchgehen(teil, zeile_übernehmen);
+        return true;
+    });
     // Beim Anhängen wächst der Vorrat in Sprüngen; gehalten wird nur, was belegt ist.
     m_texte.squeeze();
     m_plätze.shrink_to_fit();
