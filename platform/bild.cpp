@@ -1,10 +1,11 @@
 #include "platform/bild.h"
 
+#include "platform/kleinendian.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
-#include <QtEndian>
 
 #include <algorithm>
 #include <array>
@@ -54,29 +55,16 @@ constexpr qsizetype meta_kopf = 18;
 constexpr double größte_seite = 2048.0;
 constexpr double punkte_je_zoll = 96.0;
 
-// Hinter dem Ende gibt es nichts zu lesen: 0. Die Aufrufer prüfen die Länge schon vorher; die
-// Prüfung hier hält auch den Übersetzer davon ab, einen Lesezugriff ins Leere anzunehmen.
-quint16 wort(const QByteArray& daten, qsizetype stelle) {
-    if (stelle < 0 || stelle + 2 > daten.size())
-        return 0;
-    return qFromLittleEndian<quint16>(daten.constData() + stelle);
-}
-quint32 doppelwort(const QByteArray& daten, qsizetype stelle) {
-    if (stelle < 0 || stelle + 4 > daten.size())
-        return 0;
-    return qFromLittleEndian<quint32>(daten.constData() + stelle);
-}
-
 bool hat_aldus_kopf(const QByteArray& daten) {
-    return daten.size() >= 4 && doppelwort(daten, 0) == aldus_kennung;
+    return daten.size() >= 4 && doppelwort_lesen(daten, 0) == aldus_kennung;
 }
 
 bool hat_meta_kopf(const QByteArray& daten, qsizetype stelle) {
     if (daten.size() < stelle + meta_kopf)
         return false;
-    const quint16 art = wort(daten, stelle);
-    const quint16 kopfgröße = wort(daten, stelle + 2);
-    const quint16 fassung = wort(daten, stelle + 4);
+    const quint16 art = wort_lesen(daten, stelle);
+    const quint16 kopfgröße = wort_lesen(daten, stelle + 2);
+    const quint16 fassung = wort_lesen(daten, stelle + 4);
     return (art == 1 || art == 2) && kopfgröße == 9 && (fassung == 0x0100 || fassung == 0x0300);
 }
 
@@ -118,24 +106,24 @@ bool bitmap_tragbar(const QByteArray& daten, qsizetype anfang, qsizetype ende, q
     const qint64 länge = ende - anfang;
     if (länge < 4)
         return false;
-    const quint32 kopf = doppelwort(daten, anfang);
+    const quint32 kopf = doppelwort_lesen(daten, anfang);
     qint64 breite = 0, höhe = 0, je_farbe = 4;
     quint32 tiefe = 0, kompression = 0, farben = 0;
     if (kopf == 12) { // OS/2-Kopf
         if (länge < 12)
             return false;
-        breite = wort(daten, anfang + 4);
-        höhe = wort(daten, anfang + 6);
-        tiefe = wort(daten, anfang + 10);
+        breite = wort_lesen(daten, anfang + 4);
+        höhe = wort_lesen(daten, anfang + 6);
+        tiefe = wort_lesen(daten, anfang + 10);
         je_farbe = 3;
     } else {
         if (kopf < 40 || kopf > länge)
             return false;
-        breite = qint32(doppelwort(daten, anfang + 4));
-        höhe = std::abs(qint64(qint32(doppelwort(daten, anfang + 8))));
-        tiefe = wort(daten, anfang + 14);
-        kompression = doppelwort(daten, anfang + 16);
-        farben = doppelwort(daten, anfang + 32);
+        breite = qint32(doppelwort_lesen(daten, anfang + 4));
+        höhe = std::abs(qint64(qint32(doppelwort_lesen(daten, anfang + 8))));
+        tiefe = wort_lesen(daten, anfang + 14);
+        kompression = doppelwort_lesen(daten, anfang + 16);
+        farben = doppelwort_lesen(daten, anfang + 32);
     }
     if (breite_satz != 0)
         breite = breite_satz;
@@ -174,20 +162,20 @@ bool metafile_vollständig(const QByteArray& daten) {
     if (hat_aldus_kopf(daten)) {
         if (daten.size() < aldus_kopf)
             return false;
-        const auto links = qint16(wort(daten, 6)), oben = qint16(wort(daten, 8));
-        const auto rechts = qint16(wort(daten, 10)), unten = qint16(wort(daten, 12));
-        if (rechts == links || unten == oben || wort(daten, 14) == 0)
+        const auto links = qint16(wort_lesen(daten, 6)), oben = qint16(wort_lesen(daten, 8));
+        const auto rechts = qint16(wort_lesen(daten, 10)), unten = qint16(wort_lesen(daten, 12));
+        if (rechts == links || unten == oben || wort_lesen(daten, 14) == 0)
             return false;
         stelle = aldus_kopf;
     }
     if (!hat_meta_kopf(daten, stelle))
         return false;
-    if (doppelwort(daten, stelle + 12) > quint32(daten.size() / 2))
+    if (doppelwort_lesen(daten, stelle + 12) > quint32(daten.size() / 2))
         return false;
     stelle += meta_kopf;
     while (stelle + 6 <= daten.size()) {
-        const quint32 wörter = doppelwort(daten, stelle);
-        const quint16 funktion = wort(daten, stelle + 4);
+        const quint32 wörter = doppelwort_lesen(daten, stelle);
+        const quint16 funktion = wort_lesen(daten, stelle + 4);
         if (wörter < 3 || wörter > quint32(daten.size() - stelle) / 2)
             return false;
         // Schluss ist nur der Satz aus drei Wörtern; einen längeren Satz mit Funktion 0 spielt
@@ -199,8 +187,8 @@ bool metafile_vollständig(const QByteArray& daten) {
             if (parameter < quint32(anfang))
                 return false;
             const bool maße_im_satz = funktion == 0x0D33;
-            const quint16 breite = maße_im_satz ? wort(daten, stelle + 6 + 4) : 0;
-            const quint16 höhe = maße_im_satz ? wort(daten, stelle + 6 + 2) : 0;
+            const quint16 breite = maße_im_satz ? wort_lesen(daten, stelle + 6 + 4) : 0;
+            const quint16 höhe = maße_im_satz ? wort_lesen(daten, stelle + 6 + 2) : 0;
             if (!bitmap_tragbar(daten, stelle + 6 + 2 * anfang, stelle + 2 * qsizetype(wörter),
                                 breite, höhe))
                 return false;

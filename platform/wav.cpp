@@ -1,19 +1,10 @@
 #include "platform/wav.h"
 
-#include <QtEndian>
+#include "platform/kleinendian.h"
 
 #include <climits>
 
 namespace {
-// Hinter dem Ende 0: die Aufrufer prüfen die Längen vorher, aber GCC sieht nach dem Einbetten
-// sonst einen Weg, auf dem aus dem leeren Array gelesen würde.
-quint16 u16(const QByteArray& b, qsizetype i) {
-    return i >= 0 && i + 2 <= b.size() ? qFromLittleEndian<quint16>(b.constData() + i) : 0;
-}
-quint32 u32(const QByteArray& b, qsizetype i) {
-    return i >= 0 && i + 4 <= b.size() ? qFromLittleEndian<quint32>(b.constData() + i) : 0;
-}
-
 // 24 Bit kennt QAudioFormat nicht: auf 32 Bit strecken.
 QByteArray strecke_24_auf_32(const QByteArray& roh) {
     QByteArray aus(roh.size() / 3 * 4, Qt::Uninitialized);
@@ -37,17 +28,17 @@ std::optional<Wav> wav_zerlegen(const QByteArray& b) {
     std::optional<QByteArray> roh;
     for (qsizetype i = 12; i + 8 <= b.size();) {
         const QByteArray kennung = b.mid(i, 4);
-        const qsizetype groesse = qMin<qsizetype>(u32(b, i + 4), b.size() - i - 8);
+        const qsizetype groesse = qMin<qsizetype>(doppelwort_lesen(b, i + 4), b.size() - i - 8);
         const qsizetype inhalt = i + 8;
         if (kennung == "fmt " && groesse >= 16) {
-            art = u16(b, inhalt);
-            kanaele = u16(b, inhalt + 2);
-            rate = u32(b, inhalt + 4);
-            block = u16(b, inhalt + 12);
-            bits = u16(b, inhalt + 14);
+            art = wort_lesen(b, inhalt);
+            kanaele = wort_lesen(b, inhalt + 2);
+            rate = doppelwort_lesen(b, inhalt + 4);
+            block = wort_lesen(b, inhalt + 12);
+            bits = wort_lesen(b, inhalt + 14);
             // WAVE_FORMAT_EXTENSIBLE: die eigentliche Art steht im Untertyp.
             if (art == 0xFFFE && groesse >= 26)
-                art = u16(b, inhalt + 24);
+                art = wort_lesen(b, inhalt + 24);
         } else if (kennung == "data") {
             roh = b.mid(inhalt, groesse);
         }
