@@ -30,6 +30,19 @@ using Feldansichten = std::array<QByteArrayView, FrageEintrag::feldanzahl>;
 Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand = nullptr,
                              int bis_feld = FrageEintrag::feldanzahl);
 
+// Wo ein Feld in der Zeile steht (ohne seine Anführungszeichen).
+struct Feldgrenze {
+    qsizetype anfang;
+    qsizetype länge;
+};
+
+// Der schnelle Weg für Zeilen, wie die Programme sie schreiben ("…","…",…): die ersten
+// `anzahl` Felder ergeben sich allein aus der Folge der Anführungszeichen, eine Suche je Zeile
+// statt je Feld. Weicht die Zeile davon ab (Leerzeichen vor einem Feld, etwas anderes als ein
+// Komma zwischen zwei Feldern, zu wenige Felder), kommt false zurück, und es gilt
+// felder_ansehen; wo true zurückkommt, stehen die Felder dort, wo felder_ansehen sie sieht.
+bool regelfelder_finden(QByteArrayView zeile, Feldgrenze* felder, int anzahl);
+
 // Die 26 Felder einer Zeile, wie sie in der Datei stehen (noch verschlüsselt).
 std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,
                                                               Zeilenzustand* zustand = nullptr);

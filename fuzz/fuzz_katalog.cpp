@@ -53,6 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr√
             if (k < 9 ? (neun[k].data() != alle[k].data() || neun[k].size() != alle[k].size())
                       : !neun[k].isEmpty())
                 std::abort();
+        // Der schnelle Weg sieht, wo er annimmt, dieselben Felder wie der allgemeine.
+        for (const int anzahl : {9, FrageEintrag::feldanzahl}) {
+            std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen;
+            if (!regelfelder_finden(zeile, grenzen.data(), anzahl))
+                continue;
+            const Feldansichten allgemein = felder_ansehen(zeile, nullptr, anzahl);
+            for (size_t k = 0; k < size_t(anzahl); ++k)
+                if (grenzen[k].anfang != allgemein[k].data() - zeile.data() ||
+                    grenzen[k].l√§nge != allgemein[k].size())
+                    std::abort();
+        }
         const GeleseneZeile gelesen = datensatz_lesen(zeile);
         (void)zahl_lesen(gelesen.eintrag.richtige_nummer);
         (void)zahl_lesen(zeile);
@@ -63,6 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr√
         if (zeilen_teilen(geschrieben.zeile).size() != 1)
             std::abort();
         const GeleseneZeile wieder = datensatz_lesen(geschrieben.zeile.chopped(2));
+        // Was die Programme schreiben, nimmt der schnelle Weg immer an.
+        std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen;
+        if (!regelfelder_finden(geschrieben.zeile.chopped(2), grenzen.data(),
+                                FrageEintrag::feldanzahl))
+            std::abort();
         if (wieder.zustand != Zeilenzustand::vollst√§ndig || !(wieder.eintrag == gelesen.eintrag))
             std::abort();
     }

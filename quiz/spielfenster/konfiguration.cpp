@@ -150,7 +150,9 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
     m_plätze.clear();
     // Platz vorab, so groß wie die Datei (mehr Text kann nicht kommen), höchstens 1 KiB je Frage:
     // sonst kopiert jedes Wachsen alles Bisherige, und jede Kopie berührt neue Seiten. Was
-    // unbeschrieben bleibt, belegt keinen Speicher, und squeeze() gibt es am Ende zurück.
+    // unbeschrieben bleibt, belegt keinen Speicher; darum wird der Puffer am Ende auch nicht
+    // auf das Belegte verkleinert: das hieße, den ganzen Text noch einmal in frische Seiten zu
+    // kopieren, und für einen Augenblick läge er zweimal im Speicher.
     const qint64 dateigröße = katalog.isSequential() ? 0 : katalog.size();
     m_texte.reserve(qsizetype(std::min<qint64>(dateigröße, qint64(höchstens) * 1024)));
     m_plätze.reserve(size_t(std::max(höchstens, 0)));
@@ -169,8 +171,7 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
         zeilen_durchgehen(teil, zeile_übernehmen);
         return true;
     });
-    // Beim Anhängen wächst der Vorrat in Sprüngen; gehalten wird nur, was belegt ist.
-    m_texte.squeeze();
+    // Die Tabelle ist für `höchstens` Fragen angelegt; bei kleinen Katalogen lohnt das Kürzen.
     m_plätze.shrink_to_fit();
     return nicht_leer;
 }
@@ -179,42 +180,47 @@ void Fragentabelle::anhängen(QByteArrayView zeile) {
     // Wie datensatz_lesen, nur ohne Kopie der Felder, die der Spieler nicht braucht: ein Feld,
     // das sich nicht entschlüsseln lässt, zeigt den gelesenen Text.
     // Der Spieler braucht nur die ersten neun Felder; die Reservefelder werden nicht zerlegt.
-    const Feldansichten felder =
-        felder_ansehen(zeile, nullptr, FrageEintrag::verschlüsselte_felder);
+    // Fast jede Zeile ist so geschrieben, wie die Programme schreiben; die übrigen liest der
+    // allgemeine Weg. Die Grenzen bleiben ungefüllt, bis einer der Wege sie setzt: das Nullen
+    // kostete je Zeile mehr als das Finden.
+    std::array<Feldgrenze, FrageEintrag::verschlüsselte_felder> felder;
+    if (!regelfelder_finden(zeile, felder.data(), int(felder.size()))) {
+        const Feldansichten alle = felder_ansehen(zeile, nullptr, int(felder.size()));
+        for (size_t i = 0; i < felder.size(); ++i)
+            felder[i] = {alle[i].isEmpty() ? 0 : alle[i].data() - zeile.data(), alle[i].size()};
+    }
     // Entschlüsselt wird der Anfang der Zeile bis zum Ende des neunten Feldes in einem Zug,
     // Anführungszeichen und Kommas eingeschlossen: jedes Feld steht danach an seiner Stelle in
     // der Zeile, und der Puffer wächst einmal je Zeile statt je Feld.
     qsizetype länge = 0;
-    for (const QByteArrayView& f : felder)
-        if (!f.isEmpty())
-            länge = std::max(länge, qsizetype(f.data() + f.size() - zeile.data()));
+    for (const Feldgrenze& f : felder)
+        if (f.länge > 0)
+            länge = std::max(länge, f.anfang + f.länge);
     const qsizetype anfang = m_texte.size();
     m_texte.resize(anfang + länge);
     char* const ziel = m_texte.data() + anfang;
     if (!kodieren::dekodiert_nach(zeile.first(länge), ziel)) {
         // Selten: ein Zeichen ließ sich nicht entschlüsseln. Dann zeigt nur sein Feld den
         // gelesenen Text, die anderen Felder bleiben entschlüsselt.
-        for (const QByteArrayView& f : felder)
-            if (!f.isEmpty() && !kodieren::dekodiert_nach(f, ziel + (f.data() - zeile.data())))
-                std::memcpy(ziel + (f.data() - zeile.data()), f.data(), size_t(f.size()));
+        for (const Feldgrenze& f : felder) {
+            const QByteArrayView roh = zeile.sliced(f.anfang, f.länge);
+            if (f.länge > 0 && !kodieren::dekodiert_nach(roh, ziel + f.anfang))
+                std::memcpy(ziel + f.anfang, roh.data(), size_t(f.länge));
+        }
     }
     const auto entschlüsselt = [&](int feld) {
-        const QByteArrayView roh = felder[size_t(feld - 1)];
-        return roh.isEmpty() ? QByteArrayView()
-                             : QByteArrayView(ziel + (roh.data() - zeile.data()), roh.size());
+        const Feldgrenze& f = felder[size_t(feld - 1)];
+        return f.länge > 0 ? QByteArrayView(ziel + f.anfang, f.länge) : QByteArrayView();
     };
     constexpr std::array<int, textfelder> textfeld_nummern{1, 2, 3, 4, 5, 6, 8};
-    Platz platz;
+    Platz& platz = m_plätze.emplace_back();
     for (size_t i = 0; i < textfelder; ++i) {
-        const QByteArrayView roh = felder[size_t(textfeld_nummern[i] - 1)];
-        platz.texte[i] = {roh.isEmpty() ? quint32(anfang)
-                                        : quint32(anfang + (roh.data() - zeile.data())),
-                          quint32(roh.size())};
+        const Feldgrenze& f = felder[size_t(textfeld_nummern[i] - 1)];
+        platz.texte[i] = {quint32(anfang + (f.länge > 0 ? f.anfang : 0)), quint32(f.länge)};
     }
     // Richtige Nummer und Playknopf werden nicht als Text gehalten, nur ausgewertet.
     platz.richtige_nummer = zahl_lesen(entschlüsselt(7));
     platz.mit_playknopf = entschlüsselt(9) == "OK";
-    m_plätze.push_back(platz);
 }
 
 SpielFrage Fragentabelle::operator[](size_t platz) const {

@@ -4,6 +4,13 @@
 
 #include <QTest>
 
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 FrageEintrag beispiel() {
     FrageEintrag e;
@@ -21,6 +28,57 @@ FrageEintrag beispiel() {
 int anführungszeichen(const QByteArray& zeile) {
     return int(zeile.count('"'));
 }
+
+// Legt die Zeile so in den Speicher, dass gleich davor und dahinter eine gesperrte Seite liegt:
+// liest ein Leser auch nur ein Byte außerhalb, stürzt der Test ab, statt zufällig zu bestehen.
+class Eingezäunt {
+  public:
+    // vorn: die Zeile beginnt gleich hinter der gesperrten Seite, sonst endet sie davor.
+    Eingezäunt(const QByteArray& zeile, bool vorn) {
+#ifdef Q_OS_UNIX
+        const qsizetype seite = sysconf(_SC_PAGESIZE);
+        const qsizetype innen = (zeile.size() / seite + 1) * seite;
+        m_größe = size_t(innen + 2 * seite);
+        void* p =
+            mmap(nullptr, m_größe, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        QVERIFY(p != MAP_FAILED);
+        m_block = static_cast<char*>(p);
+        mprotect(m_block, size_t(seite), PROT_NONE);
+        mprotect(m_block + seite + innen, size_t(seite), PROT_NONE);
+        m_zeile = vorn ? m_block + seite : m_block + seite + innen - zeile.size();
+        std::memcpy(m_zeile, zeile.constData(), size_t(zeile.size()));
+        m_größe_zeile = zeile.size();
+#else
+        Q_UNUSED(vorn);
+        m_kopie = QByteArray(zeile.constData(), zeile.size());
+#endif
+    }
+    ~Eingezäunt() {
+#ifdef Q_OS_UNIX
+        if (m_block)
+            munmap(m_block, m_größe);
+#endif
+    }
+    Eingezäunt(const Eingezäunt&) = delete;
+    Eingezäunt& operator=(const Eingezäunt&) = delete;
+    QByteArrayView zeile() const {
+#ifdef Q_OS_UNIX
+        return QByteArrayView(m_zeile, m_größe_zeile);
+#else
+        return m_kopie;
+#endif
+    }
+
+  private:
+#ifdef Q_OS_UNIX
+    char* m_block = nullptr;
+    char* m_zeile = nullptr;
+    size_t m_größe = 0;
+    qsizetype m_größe_zeile = 0;
+#else
+    QByteArray m_kopie;
+#endif
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Zeilenzustand)
@@ -139,6 +197,59 @@ class tst_katalogzeile : public QObject {
         QCOMPARE(gelesen, zustand);
         QCOMPARE(felder[0], feld1);
         QCOMPARE(felder[25], feld26);
+    }
+
+    // Der schnelle Weg des Spielers muss dieselben Felder sehen wie der allgemeine Leser, oder
+    // ablehnen. Die Zeilen mit langem erstem Feld legen Anführungszeichen auf jede Stelle um die
+    // Grenzen der 64-Byte-Blöcke, in denen er sucht.
+    void schnellerWegSiehtDieselbenFelder_data() {
+        QTest::addColumn<QByteArray>("zeile");
+        QTest::addColumn<int>("anzahl");
+        QTest::addColumn<bool>("schnell");
+        const QByteArray geschrieben = datensatz_schreiben(beispiel()).zeile.chopped(2);
+        const QByteArray rest = QByteArray(",\"x\"").repeated(25);
+        QTest::newRow("wie geschrieben, 9") << geschrieben << 9 << true;
+        QTest::newRow("wie geschrieben, 26") << geschrieben << 26 << true;
+        QTest::newRow("26 leere Felder")
+            << QByteArray("\"\"") + QByteArray(",\"\"").repeated(25) << 26 << true;
+        QTest::newRow("27 Felder, 26 gelesen")
+            << QByteArray("\"a\"") + rest + ",\"y\"" << 26 << true;
+        QTest::newRow("kurz, 2 von 2") << QByteArray("\"a\",\"b\"") << 2 << true;
+        QTest::newRow("kurz, 9 von 2") << QByteArray("\"a\",\"b\"") << 9 << false;
+        QTest::newRow("Komma im Feld") << QByteArray("\"a\",\",\",\"b\"") << 3 << true;
+        QTest::newRow("Leerzeichen vorn") << QByteArray(" \"a\"") + rest << 9 << false;
+        QTest::newRow("Leerzeichen nach Komma") << QByteArray("\"a\", \"b\"") + rest << 9 << false;
+        QTest::newRow("Tab vor Komma") << QByteArray("\"a\"\t,\"b\"") + rest << 9 << false;
+        QTest::newRow("zwei Anführungszeichen")
+            << QByteArray("\"a\"\",\"\"b\"") + rest << 9 << false;
+        QTest::newRow("offen") << QByteArray("\"a\",\"b") << 9 << false;
+        QTest::newRow("ohne Anführungszeichen") << QByteArray("a,b,c,d,e,f,g,h,i") << 9 << false;
+        QTest::newRow("leer") << QByteArray() << 9 << false;
+        for (int länge = 0; länge <= 140; ++länge)
+            QTest::addRow("erstes Feld %d Zeichen", länge)
+                << "\"" + QByteArray(länge, 'k') + "\"" + rest.first(4 * 8) << 9 << true;
+        // Zeilen, die im letzten, angebrochenen Block enden, auch kürzer als 16 Bytes.
+        for (int länge = 0; länge <= 70; ++länge)
+            QTest::addRow("letztes Feld %d Zeichen", länge)
+                << "\"a\"" + rest.first(4 * 7) + ",\"" + QByteArray(länge, 'k') + "\"" << 9 << true;
+    }
+    void schnellerWegSiehtDieselbenFelder() {
+        QFETCH(QByteArray, zeile);
+        QFETCH(int, anzahl);
+        QFETCH(bool, schnell);
+        for (const bool vorn : {false, true}) {
+            const Eingezäunt umzäunt(zeile, vorn);
+            const QByteArrayView z = umzäunt.zeile();
+            std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen{};
+            QCOMPARE(regelfelder_finden(z, grenzen.data(), anzahl), schnell);
+            if (!schnell)
+                continue;
+            const Feldansichten allgemein = felder_ansehen(z, nullptr, anzahl);
+            for (int k = 0; k < anzahl; ++k) {
+                QCOMPARE(grenzen[size_t(k)].anfang, allgemein[size_t(k)].data() - z.data());
+                QCOMPARE(grenzen[size_t(k)].länge, allgemein[size_t(k)].size());
+            }
+        }
     }
 
     void zeilenenden_data() {
