@@ -72,69 +72,104 @@ Feldansichten felder_ansehen(QByteArrayView zeile, Zeilenzustand* zustand, int b
 }
 
 namespace {
-// Bit j gesetzt: an Stelle i + j steht ein Anführungszeichen (höchstens 64 Bytes ab i).
-quint64 anführungszeichen_maske(const char* d, qsizetype i, qsizetype n) {
+struct Masken {
+    quint64 anführungszeichen; // Bit j gesetzt: an Stelle i + j steht ein Anführungszeichen
+    quint64 zeilenenden;       // ... ein CR oder LF
+};
+
+// Die Masken für höchstens 64 Bytes ab i.
+Masken masken_bilden(const char* d, qsizetype i, qsizetype n) {
     const qsizetype rest = std::min<qsizetype>(64, n - i);
-    quint64 maske = 0;
+    Masken m{0, 0};
     qsizetype j = 0;
 #if defined(__SSE2__) || defined(_M_X64)
-    const __m128i zeichen = _mm_set1_epi8('"');
+    const __m128i anführungszeichen = _mm_set1_epi8('"');
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
     const auto bits = [&](qsizetype ab) { // ab darf vor i liegen, nicht vor d
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i + ab));
-        return quint64(quint32(_mm_movemask_epi8(_mm_cmpeq_epi8(block, zeichen))));
+        const auto maske = [&](__m128i gleich) {
+            return quint64(quint32(_mm_movemask_epi8(gleich)));
+        };
+        return Masken{maske(_mm_cmpeq_epi8(block, anführungszeichen)),
+                      maske(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)))};
     };
-    if (rest == 64)
-        return bits(0) | bits(16) << 16 | bits(32) << 32 | bits(48) << 48;
+    const auto dazu = [&](Masken teil, int links) {
+        m.anführungszeichen |= teil.anführungszeichen << links;
+        m.zeilenenden |= teil.zeilenenden << links;
+    };
+    if (rest == 64) {
+        const Masken a = bits(0), b = bits(16), c = bits(32), e = bits(48);
+        return {a.anführungszeichen | b.anführungszeichen << 16 | c.anführungszeichen << 32 |
+                    e.anführungszeichen << 48,
+                a.zeilenenden | b.zeilenenden << 16 | c.zeilenenden << 32 | e.zeilenenden << 48};
+    }
     for (; j + 16 <= rest; j += 16)
-        maske |= bits(j) << j;
-    // Der Rest: die letzten 16 Bytes der Zeile laden und nur die noch fehlenden Bits nehmen,
-    // statt Byte für Byte zu vergleichen.
+        dazu(bits(j), int(j));
+    // Der Rest: die letzten 16 Bytes laden und nur die noch fehlenden Bits nehmen, statt Byte
+    // für Byte zu vergleichen.
     if (j < rest && n >= 16) {
         const qsizetype ab = rest - 16;
-        return maske | (bits(ab) >> (j - ab)) << j;
+        const Masken letzte = bits(ab);
+        dazu({letzte.anführungszeichen >> (j - ab), letzte.zeilenenden >> (j - ab)}, int(j));
+        return m;
     }
 #endif
-    for (; j < rest; ++j)
-        maske |= quint64(d[i + j] == '"') << j;
-    return maske;
+    for (; j < rest; ++j) {
+        m.anführungszeichen |= quint64(d[i + j] == '"') << j;
+        m.zeilenenden |= quint64(d[i + j] == '\r' || d[i + j] == '\n') << j;
+    }
+    return m;
 }
 } // namespace
 
-bool regelfelder_finden(QByteArrayView zeile, Feldgrenze* felder, int anzahl) {
-    const char* const d = zeile.data();
-    const qsizetype n = zeile.size();
-    if (anzahl <= 0)
-        return true;
-    if (n == 0 || d[0] != '"')
-        return false;
+Regelzeile regelzeile_finden(QByteArrayView text, Feldgrenze* felder, int anzahl) {
+    const char* const d = text.data();
+    const qsizetype n = text.size();
     // Das öffnende Anführungszeichen eines Feldes steht genau an `auf` (geprüft, bevor es dazu
     // wird) und wird aus der Maske genommen; jedes übrige Bit ist dann das schließende des
     // offenen Feldes. So kostet ein Feld einen Schritt, und die Schleife über die Bits endet
     // einmal je 64 Bytes.
+    bool gefunden = anzahl <= 0;
+    bool suchen = !gefunden && n > 0 && d[0] == '"';
     int feld = 0;
     qsizetype auf = 0;
     quint16 komma_und_auf;
     std::memcpy(&komma_und_auf, ",\"", 2);
     for (qsizetype i = 0; i < n; i += 64) {
-        quint64 maske = anführungszeichen_maske(d, i, n);
-        if (auf >= i && auf - i < 64)
-            maske &= ~(quint64(1) << (auf - i));
-        // Nach dem schließenden Anführungszeichen ist das nächste Bit das geprüfte öffnende bei
-        // zu + 2, also fallen je Feld zwei Bits weg; liegt zu + 2 schon im nächsten Block,
-        // nimmt es die Prüfung oben dort heraus.
-        for (; maske != 0; maske &= maske - 1, maske &= maske - 1) {
-            const qsizetype zu = i + std::countr_zero(maske);
-            felder[feld] = {auf + 1, zu - auf - 1};
-            if (++feld == anzahl)
-                return true;
-            // Dazwischen genau ",", beide Bytes auf einmal verglichen.
-            quint16 trenner;
-            if (zu + 2 >= n || (std::memcpy(&trenner, d + zu + 1, 2), trenner != komma_und_auf))
-                return false;
-            auf = zu + 2;
+        const Masken m = masken_bilden(d, i, n);
+        const qsizetype ende = m.zeilenenden != 0 ? i + std::countr_zero(m.zeilenenden) : -1;
+        if (suchen) {
+            quint64 maske = m.anführungszeichen;
+            if (ende >= 0)
+                maske &= (quint64(1) << (ende - i)) - 1; // nur die eigene Zeile
+            if (auf >= i && auf - i < 64)
+                maske &= ~(quint64(1) << (auf - i));
+            // Nach dem schließenden Anführungszeichen ist das nächste Bit das geprüfte öffnende
+            // bei zu + 2, also fallen je Feld zwei Bits weg; liegt zu + 2 schon im nächsten
+            // Block, nimmt es die Prüfung oben dort heraus.
+            for (; maske != 0; maske &= maske - 1, maske &= maske - 1) {
+                const qsizetype zu = i + std::countr_zero(maske);
+                felder[feld] = {auf + 1, zu - auf - 1};
+                if (++feld == anzahl) {
+                    gefunden = true;
+                    suchen = false;
+                    break;
+                }
+                // Dazwischen genau ",", beide Bytes auf einmal verglichen. Sie sind kein
+                // Zeilenende, also gehören sie und zu + 2 noch zur Zeile.
+                quint16 trenner;
+                if (zu + 2 >= n ||
+                    (std::memcpy(&trenner, d + zu + 1, 2), trenner != komma_und_auf)) {
+                    suchen = false;
+                    break;
+                }
+                auf = zu + 2;
+            }
         }
+        if (ende >= 0)
+            return {ende, gefunden};
     }
-    return false;
+    return {n, gefunden};
 }
 
 std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,

@@ -36,12 +36,18 @@ struct Feldgrenze {
     qsizetype länge;
 };
 
-// Der schnelle Weg für Zeilen, wie die Programme sie schreiben ("…","…",…): die ersten
-// `anzahl` Felder ergeben sich allein aus der Folge der Anführungszeichen, eine Suche je Zeile
-// statt je Feld. Weicht die Zeile davon ab (Leerzeichen vor einem Feld, etwas anderes als ein
-// Komma zwischen zwei Feldern, zu wenige Felder), kommt false zurück, und es gilt
-// felder_ansehen; wo true zurückkommt, stehen die Felder dort, wo felder_ansehen sie sieht.
-bool regelfelder_finden(QByteArrayView zeile, Feldgrenze* felder, int anzahl);
+struct Regelzeile {
+    qsizetype ende;       // wo die erste Zeile endet (ihr CR oder LF, sonst das Ende des Textes)
+    bool felder_gefunden; // der schnelle Weg hat ihre Felder
+};
+
+// Der schnelle Weg für Zeilen, wie die Programme sie schreiben ("…","…",…): findet in einem
+// Durchgang das Ende der ersten Zeile von text und ihre ersten `anzahl` Felder, diese allein
+// aus der Folge der Anführungszeichen. Weicht die Zeile davon ab (Leerzeichen vor einem Feld,
+// etwas anderes als ein Komma zwischen zwei Feldern, zu wenige Felder), ist felder_gefunden
+// false, und für die Felder gilt felder_ansehen; sonst stehen sie dort, wo felder_ansehen sie
+// sieht.
+Regelzeile regelzeile_finden(QByteArrayView text, Feldgrenze* felder, int anzahl);
 
 // Die 26 Felder einer Zeile, wie sie in der Datei stehen (noch verschlüsselt).
 std::array<QByteArray, FrageEintrag::feldanzahl> felder_lesen(QByteArrayView zeile,

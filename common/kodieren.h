@@ -14,7 +14,8 @@ inline constexpr int verschiebung = 3;
 std::optional<QByteArray> zeile_kodieren(QByteArrayView klartext);
 std::optional<QByteArray> zeile_dekodieren(QByteArrayView geheimtext);
 // Entschlüsselt nach ziel (Platz für geheimtext.size() Zeichen), ohne eigenen Zwischenpuffer.
-// Scheitert es, kommt false zurück, und was in ziel steht, gilt nicht.
+// ziel darf geheimtext nicht überlappen. Scheitert es, kommt false zurück, und was in ziel
+// steht, gilt nicht.
 bool dekodiert_nach(QByteArrayView geheimtext, char* ziel);
 
 } // namespace kodieren

@@ -53,10 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr√
             if (k < 9 ? (neun[k].data() != alle[k].data() || neun[k].size() != alle[k].size())
                       : !neun[k].isEmpty())
                 std::abort();
-        // Der schnelle Weg sieht, wo er annimmt, dieselben Felder wie der allgemeine.
+        // Der schnelle Weg findet, vom Zeilenanfang bis zum Dateiende gelesen, dasselbe
+        // Zeilenende und, wo er annimmt, dieselben Felder wie der allgemeine.
+        const QByteArrayView ab_hier = QByteArrayView(datei).sliced(zeile.data() - datei.data());
         for (const int anzahl : {9, FrageEintrag::feldanzahl}) {
             std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen;
-            if (!regelfelder_finden(zeile, grenzen.data(), anzahl))
+            const Regelzeile z = regelzeile_finden(ab_hier, grenzen.data(), anzahl);
+            if (z.ende != zeile.size())
+                std::abort();
+            if (!z.felder_gefunden)
                 continue;
             const Feldansichten allgemein = felder_ansehen(zeile, nullptr, anzahl);
             for (size_t k = 0; k < size_t(anzahl); ++k)
@@ -76,8 +81,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr√
         const GeleseneZeile wieder = datensatz_lesen(geschrieben.zeile.chopped(2));
         // Was die Programme schreiben, nimmt der schnelle Weg immer an.
         std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen;
-        if (!regelfelder_finden(geschrieben.zeile.chopped(2), grenzen.data(),
-                                FrageEintrag::feldanzahl))
+        const Regelzeile z =
+            regelzeile_finden(geschrieben.zeile, grenzen.data(), FrageEintrag::feldanzahl);
+        if (!z.felder_gefunden || z.ende != geschrieben.zeile.size() - 2)
             std::abort();
         if (wieder.zustand != Zeilenzustand::vollst√§ndig || !(wieder.eintrag == gelesen.eintrag))
             std::abort();

@@ -157,18 +157,38 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
     m_texte.reserve(qsizetype(std::min<qint64>(dateigröße, qint64(höchstens) * 1024)));
     m_plätze.reserve(size_t(std::max(höchstens, 0)));
     qsizetype nicht_leer = 0;
-    const auto zeile_übernehmen = [&](QByteArrayView zeile) {
-        if (leerzeichen_entfernen(zeile).isEmpty())
-            return true;
-        ++nicht_leer;
-        if (anzahl() < höchstens)
-            anhängen(zeile);
+    // Beginnt die Zeile nicht mit einem Leerzeichen, ist sie nicht leer: so muss nicht jede
+    // Zeile erst zugeschnitten werden.
+    const auto leer = [](QByteArrayView zeile) {
+        return zeile.isEmpty() || (zeile.front() == ' ' && leerzeichen_entfernen(zeile).isEmpty());
+    };
+    const auto zeile_zählen = [&](QByteArrayView zeile) {
+        nicht_leer += leer(zeile) ? 0 : 1;
         return true;
     };
     // Ein CR LF über einer Blockgrenze ergibt eine leere Zeile mehr; leere Zeilen zählen nicht
     // und werden nicht gehalten, also ändert das nichts. Ein Lesefehler beendet den Katalog.
     in_blöcken_lesen(katalog, 64 * 1024, [&](QByteArrayView teil) {
-        zeilen_durchgehen(teil, zeile_übernehmen);
+        // Solange Fragen gehalten werden, findet ein Durchgang je Zeile ihr Ende und ihre Felder
+        // zugleich; die übrigen Zeilen werden nur gezählt. Zeilenenden wie bei
+        // zeilen_durchgehen: CR LF, CR oder LF.
+        const qsizetype n = teil.size();
+        qsizetype pos = 0;
+        while (pos < n && anzahl() < höchstens) {
+            Grenzen felder; // ungenullt: einer der Wege füllt sie, das Nullen kostete mehr
+            const Regelzeile z =
+                regelzeile_finden(teil.sliced(pos), felder.data(), int(felder.size()));
+            const QByteArrayView zeile = teil.sliced(pos, z.ende);
+            if (!leer(zeile)) {
+                ++nicht_leer;
+                anhängen(zeile, felder, z.felder_gefunden);
+            }
+            pos += z.ende;
+            if (pos < n)
+                pos += teil[pos] == '\r' && pos + 1 < n && teil[pos + 1] == '\n' ? 2 : 1;
+        }
+        if (pos < n)
+            zeilen_durchgehen(teil.sliced(pos), zeile_zählen);
         return true;
     });
     // Die Tabelle ist für `höchstens` Fragen angelegt; bei kleinen Katalogen lohnt das Kürzen.
@@ -176,15 +196,13 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
     return nicht_leer;
 }
 
-void Fragentabelle::anhängen(QByteArrayView zeile) {
+void Fragentabelle::anhängen(QByteArrayView zeile, Grenzen& felder, bool gefunden) {
     // Wie datensatz_lesen, nur ohne Kopie der Felder, die der Spieler nicht braucht: ein Feld,
     // das sich nicht entschlüsseln lässt, zeigt den gelesenen Text.
     // Der Spieler braucht nur die ersten neun Felder; die Reservefelder werden nicht zerlegt.
-    // Fast jede Zeile ist so geschrieben, wie die Programme schreiben; die übrigen liest der
-    // allgemeine Weg. Die Grenzen bleiben ungefüllt, bis einer der Wege sie setzt: das Nullen
-    // kostete je Zeile mehr als das Finden.
-    std::array<Feldgrenze, FrageEintrag::verschlüsselte_felder> felder;
-    if (!regelfelder_finden(zeile, felder.data(), int(felder.size()))) {
+    // Fast jede Zeile ist so geschrieben, wie die Programme schreiben, und ihre Felder kommen
+    // vom schnellen Weg; die übrigen liest der allgemeine Leser.
+    if (!gefunden) {
         const Feldansichten alle = felder_ansehen(zeile, nullptr, int(felder.size()));
         for (size_t i = 0; i < felder.size(); ++i)
             felder[i] = {alle[i].isEmpty() ? 0 : alle[i].data() - zeile.data(), alle[i].size()};

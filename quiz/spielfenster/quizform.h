@@ -1,6 +1,7 @@
 #pragma once
 // Das Spielfenster: eine Partie von der Konfiguration bis zum Schlussbild.
 #include "common/frageeintrag.h"
+#include "common/katalogzeile.h"
 #include "platform/bild.h"
 #include "platform/umgebung.h"
 #include "quiz/regeln/highscore.h"
@@ -47,7 +48,9 @@ class Fragentabelle {
     SpielFrage operator[](size_t platz) const;
 
   private:
-    void anhängen(QByteArrayView zeile);
+    using Grenzen = std::array<Feldgrenze, FrageEintrag::verschlüsselte_felder>;
+    // Mit gefunden kommen die Feldgrenzen vom schnellen Weg, sonst füllt sie der allgemeine.
+    void anhängen(QByteArrayView zeile, Grenzen& felder, bool gefunden);
     static constexpr int textfelder = 7; // Frage, vier Antworten, Bild, Klang
     struct Text {
         quint32 anfang, länge;

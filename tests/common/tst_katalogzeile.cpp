@@ -199,9 +199,10 @@ class tst_katalogzeile : public QObject {
         QCOMPARE(felder[25], feld26);
     }
 
-    // Der schnelle Weg des Spielers muss dieselben Felder sehen wie der allgemeine Leser, oder
-    // ablehnen. Die Zeilen mit langem erstem Feld legen Anführungszeichen auf jede Stelle um die
-    // Grenzen der 64-Byte-Blöcke, in denen er sucht.
+    // Der schnelle Weg des Spielers muss dasselbe Zeilenende finden wie zeilen_durchgehen und
+    // dieselben Felder sehen wie der allgemeine Leser, oder ablehnen. Die Zeilen mit langem erstem
+    // Feld legen Anführungszeichen auf jede Stelle um die Grenzen der 64-Byte-Blöcke, in denen er
+    // sucht.
     void schnellerWegSiehtDieselbenFelder_data() {
         QTest::addColumn<QByteArray>("zeile");
         QTest::addColumn<int>("anzahl");
@@ -223,6 +224,8 @@ class tst_katalogzeile : public QObject {
         QTest::newRow("zwei Anführungszeichen")
             << QByteArray("\"a\"\",\"\"b\"") + rest << 9 << false;
         QTest::newRow("offen") << QByteArray("\"a\",\"b") << 9 << false;
+        // Das zweite Feld schlösse erst das Anführungszeichen der nächsten Zeile.
+        QTest::newRow("offen, 2 Felder") << QByteArray("\"a\",\"b") << 2 << false;
         QTest::newRow("ohne Anführungszeichen") << QByteArray("a,b,c,d,e,f,g,h,i") << 9 << false;
         QTest::newRow("leer") << QByteArray() << 9 << false;
         for (int länge = 0; länge <= 140; ++länge)
@@ -237,19 +240,25 @@ class tst_katalogzeile : public QObject {
         QFETCH(QByteArray, zeile);
         QFETCH(int, anzahl);
         QFETCH(bool, schnell);
-        for (const bool vorn : {false, true}) {
-            const Eingezäunt umzäunt(zeile, vorn);
-            const QByteArrayView z = umzäunt.zeile();
-            std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen{};
-            QCOMPARE(regelfelder_finden(z, grenzen.data(), anzahl), schnell);
-            if (!schnell)
-                continue;
-            const Feldansichten allgemein = felder_ansehen(z, nullptr, anzahl);
-            for (int k = 0; k < anzahl; ++k) {
-                QCOMPARE(grenzen[size_t(k)].anfang, allgemein[size_t(k)].data() - z.data());
-                QCOMPARE(grenzen[size_t(k)].länge, allgemein[size_t(k)].size());
+        // Allein und mit Folgezeilen, deren Anführungszeichen nicht mitzählen dürfen.
+        const QByteArray folgezeile = "\"q\",\"q\"" + QByteArray(",\"q\"").repeated(30);
+        for (const QByteArray& danach : {QByteArray(), "\r\n" + folgezeile, "\n" + folgezeile,
+                                         "\r" + folgezeile, QByteArray("\r\n")})
+            for (const bool vorn : {false, true}) {
+                const Eingezäunt umzäunt(zeile + danach, vorn);
+                const QByteArrayView text = umzäunt.zeile();
+                std::array<Feldgrenze, FrageEintrag::feldanzahl> grenzen{};
+                const Regelzeile z = regelzeile_finden(text, grenzen.data(), anzahl);
+                QCOMPARE(z.ende, zeile.size());
+                QCOMPARE(z.felder_gefunden, schnell);
+                if (!schnell)
+                    continue;
+                const Feldansichten allgemein = felder_ansehen(text.first(z.ende), nullptr, anzahl);
+                for (int k = 0; k < anzahl; ++k) {
+                    QCOMPARE(grenzen[size_t(k)].anfang, allgemein[size_t(k)].data() - text.data());
+                    QCOMPARE(grenzen[size_t(k)].länge, allgemein[size_t(k)].size());
+                }
             }
-        }
     }
 
     void zeilenenden_data() {

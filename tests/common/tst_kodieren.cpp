@@ -68,6 +68,28 @@ class tst_kodieren : public QObject {
         QVERIFY(!ergebnis.has_value());
     }
 
+    // Ein einziges Zeichen außerhalb an irgendeiner Stelle lässt scheitern, auch in langen
+    // Feldern, die blockweise verschoben werden, und im letzten, überlappenden Block.
+    void einZeichenAusserhalbAnJederStelle() {
+        for (int länge = 1; länge <= 50; ++länge)
+            for (int stelle = 0; stelle < länge; ++stelle)
+                for (const auto& [zeichen, verschlüsseln] :
+                     {std::pair{'\x00', false}, std::pair{'\x02', false}, std::pair{'\xfd', true},
+                      std::pair{'\xff', true}}) {
+                    QByteArray text(länge, 'm');
+                    text[stelle] = zeichen;
+                    const auto ergebnis =
+                        verschlüsseln ? zeile_kodieren(text) : zeile_dekodieren(text);
+                    QVERIFY2(!ergebnis.has_value(),
+                             qPrintable(QStringLiteral("Länge %1, Stelle %2, Zeichen %3")
+                                            .arg(länge)
+                                            .arg(stelle)
+                                            .arg(int(uchar(zeichen)))));
+                    text[stelle] = char(zeichen + (verschlüsseln ? -3 : 3));
+                    QVERIFY(verschlüsseln ? zeile_kodieren(text) : zeile_dekodieren(text));
+                }
+    }
+
     void umlauteBleibenImBereich() {
         // ä ö ü Ä Ö Ü ß in Windows-1252
         const QByteArray umlaute("\xe4\xf6\xfc\xc4\xd6\xdc\xdf");
