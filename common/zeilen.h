@@ -8,6 +8,13 @@
 #include <algorithm>
 #include <cstring>
 
+// Wo die nächste Zeile beginnt, wenn die Zeile an `ende` endet: hinter CR LF, CR oder LF.
+inline qsizetype hinter_zeilenende(QByteArrayView text, qsizetype ende) {
+    if (ende >= text.size())
+        return ende;
+    return ende + (text[ende] == '\r' && ende + 1 < text.size() && text[ende + 1] == '\n' ? 2 : 1);
+}
+
 // Geht die Zeilen der Datei der Reihe nach durch, ohne eine Liste anzulegen; zeile(ansicht)
 // gibt false zurück, um aufzuhören. Es gelten dieselben Zeilenenden wie bei zeilen_teilen.
 template <class Handlung> void zeilen_durchgehen(QByteArrayView datei, Handlung&& zeile) {
@@ -32,7 +39,7 @@ template <class Handlung> void zeilen_durchgehen(QByteArrayView datei, Handlung&
         const qsizetype ende = cr < lf ? cr : lf;
         if (!zeile(datei.sliced(pos, ende - pos)))
             return;
-        pos = ende + (ende == cr && lf == cr + 1 ? 2 : 1);
+        pos = hinter_zeilenende(datei, ende);
     }
 }
 

@@ -170,8 +170,7 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
     // und werden nicht gehalten, also ändert das nichts. Ein Lesefehler beendet den Katalog.
     in_blöcken_lesen(katalog, 64 * 1024, [&](QByteArrayView teil) {
         // Solange Fragen gehalten werden, findet ein Durchgang je Zeile ihr Ende und ihre Felder
-        // zugleich; die übrigen Zeilen werden nur gezählt. Zeilenenden wie bei
-        // zeilen_durchgehen: CR LF, CR oder LF.
+        // zugleich; die übrigen Zeilen werden nur gezählt.
         const qsizetype n = teil.size();
         qsizetype pos = 0;
         while (pos < n && anzahl() < höchstens) {
@@ -183,9 +182,7 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
                 ++nicht_leer;
                 anhängen(zeile, felder, z.felder_gefunden);
             }
-            pos += z.ende;
-            if (pos < n)
-                pos += teil[pos] == '\r' && pos + 1 < n && teil[pos + 1] == '\n' ? 2 : 1;
+            pos = hinter_zeilenende(teil, pos + z.ende);
         }
         if (pos < n)
             zeilen_durchgehen(teil.sliced(pos), zeile_zählen);
