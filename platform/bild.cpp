@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdlib>
 #include <numbers>
 
 extern "C" {
@@ -17,6 +19,9 @@ extern "C" {
 #include <libwmf/font.h>
 #include <libwmf/gd.h>
 #include <libwmf/ipa.h>
+#if QUIZ_WMF_GD_BILDPUNKTE
+#include <libwmf/gd/gd.h>
+#endif
 }
 
 Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) {}
@@ -54,6 +59,8 @@ constexpr qsizetype meta_kopf = 18;
 // Größer wird ein Metafile nicht gerastert; das Bildfeld streckt ohnehin auf seine Größe.
 constexpr double größte_seite = 2048.0;
 constexpr double punkte_je_zoll = 96.0;
+// Einmal gesetzt, wenn libwmf ein gd-Bild abgibt, das nicht wie erwartet aufgebaut ist.
+bool bildpunkte_abgeschaltet = false;
 
 bool hat_aldus_kopf(const QByteArray& daten) {
     return daten.size() >= 4 && doppelwort_lesen(daten, 0) == aldus_kennung;
@@ -420,6 +427,45 @@ void rechteck_zeichnen(wmfAPI* api, wmfDrawRectangle_t* rechteck) {
     als_vieleck_zeichnen(api, rechteck->dc, punkte.data(), n);
 }
 
+#if QUIZ_WMF_GD_BILDPUNKTE
+// libwmf gibt das Bild seines gd-Geräts (Ausgabe wmf_gd_image) nach dem Abspielen an den Aufrufer
+// ab, exportiert aber kein gdImageDestroy. Freigegeben wird es deshalb hier, nach dem Aufbau, den
+// libwmfs gd/gd.h zeigt und den diese Version (im Build geprüft) hat: Zeilenzeiger in einen
+// zusammenhängenden Punktblock, dazu Puffer für Vielecke, Strichmuster und Clip-Rechtecke.
+// Passt ein Bild nicht zu diesem Aufbau, bleibt es unberührt und das PNG übernimmt.
+bool gd_bild_bekannt(const gdImage* gd, int breite, int höhe) {
+    return gd->trueColor && gd->sx == breite && gd->sy == höhe && !gd->pixels && gd->tpixels &&
+           gd->_tpixels && gd->tpixels[0] == gd->_tpixels &&
+           gd->tpixels[höhe - 1] == gd->_tpixels + std::ptrdiff_t(höhe - 1) * breite;
+}
+
+void gd_bild_freigeben(gdImage* gd) {
+    std::free(gd->tpixels);
+    std::free(gd->_tpixels);
+    std::free(gd->polyInts);
+    std::free(gd->style);
+    if (gd->clip) {
+        std::free(gd->clip->list);
+        std::free(gd->clip);
+    }
+    std::free(gd);
+}
+
+// Der Punktblock geht samt Speicher an das Bild über, ohne Kopie: ein großes Metafile liegt so
+// nicht zweimal im Speicher. gd hält je Punkt 0x00RRGGBB mit sieben Bit Durchsichtigkeit
+// darüber; sein PNG schreibt ohne Alphakanal, also hier ebenso deckend.
+QImage gd_bild_übernehmen(gdImage* gd) {
+    auto* punkte = reinterpret_cast<quint32*>(gd->_tpixels);
+    const std::size_t anzahl = std::size_t(gd->sx) * std::size_t(gd->sy);
+    for (std::size_t i = 0; i < anzahl; ++i)
+        punkte[i] = 0xFF000000u | (punkte[i] & 0x00FFFFFFu);
+    gd->_tpixels = nullptr;
+    return QImage(reinterpret_cast<uchar*>(punkte), gd->sx, gd->sy,
+                  qsizetype(gd->sx) * qsizetype(sizeof(quint32)), QImage::Format_RGB32, std::free,
+                  punkte);
+}
+#endif
+
 // Das gd-Gerät liefert das fertige Bild als PNG in Stücken hierher.
 int png_sammeln(void* ziel, char* stück, int länge) {
     static_cast<QByteArray*>(ziel)->append(stück, länge);
@@ -456,9 +502,9 @@ Bildladen metafile_gescheitert() {
     return Bildladen::schriften_fehlen;
 }
 
-// Rastert ein Metafile mit dem gd-Gerät von libwmf. Das Bild kommt als PNG im Speicher zurück;
-// so bleibt nichts von gd übrig, was hier freigegeben werden müsste.
-Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
+// Rastert ein Metafile mit dem gd-Gerät von libwmf. Das Bild kommt als Bildpunkte zurück, wo
+// libwmfs gd-Bild bekannt ist; sonst als PNG im Speicher, von dem nichts freizugeben bleibt.
+Bildladen metafile_rastern(QByteArray daten, QImage& bild, Metafileweg weg) {
     if (!metafile_vollständig(daten))
         return Bildladen::kein_bild;
 
@@ -482,8 +528,10 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
     geräte->draw_ellipse = ellipse_zeichnen;
     geräte->draw_rectangle = rechteck_zeichnen;
 
+    const bool bildpunkte = weg == Metafileweg::bildpunkte && metafile_bildpunkte_möglich();
     QByteArray png;
-    bool gespielt = false;
+    QImage gelesen;
+    bool gespielt = false, unbekannt = false;
     auto* roh = reinterpret_cast<unsigned char*>(daten.data());
     if (wmf_mem_open(api, roh, long(daten.size())) == wmf_E_None) {
         wmfD_Rect rahmen{};
@@ -495,11 +543,15 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
             std::isfinite(rahmen.BR.y - rahmen.TL.y) && rahmen.BR.x > rahmen.TL.x &&
             rahmen.BR.y > rahmen.TL.y) {
             const double maßstab = std::min(1.0, größte_seite / double(std::max(breite, höhe)));
-            gerät->type = wmf_gd_png;
-            // Speicherausgabe mit eigenem Puffer: gd schreibt das PNG dann über sink hinaus.
-            gerät->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
-            gerät->sink.context = &png;
-            gerät->sink.function = png_sammeln;
+            if (bildpunkte) {
+                gerät->type = wmf_gd_image;
+            } else {
+                gerät->type = wmf_gd_png;
+                // Speicherausgabe mit eigenem Puffer: gd schreibt das PNG dann über sink hinaus.
+                gerät->flags |= WMF_GD_OUTPUT_MEMORY | WMF_GD_OWN_BUFFER;
+                gerät->sink.context = &png;
+                gerät->sink.function = png_sammeln;
+            }
             gerät->bbox = rahmen;
             gerät->width = std::max(1u, unsigned(std::lround(breite * maßstab)));
             gerät->height = std::max(1u, unsigned(std::lround(höhe * maßstab)));
@@ -510,18 +562,51 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild) {
             gd.je_x = gd.breite / (double(rahmen.BR.x) - rahmen.TL.x);
             gd.je_y = gd.höhe / (double(rahmen.BR.y) - rahmen.TL.y);
             gespielt = wmf_play(api, 0, &rahmen) == wmf_E_None;
+#if QUIZ_WMF_GD_BILDPUNKTE
+            // Ein abgebrochenes Abspielen lässt das Bild womöglich bei gd; das räumt
+            // wmf_api_destroy. Abgegeben ist nur, was in gd_image steht.
+            if (auto* gd = static_cast<gdImage*>(gerät->gd_image)) {
+                if (gd_bild_bekannt(gd, int(gerät->width), int(gerät->height))) {
+                    if (gespielt)
+                        gelesen = gd_bild_übernehmen(gd);
+                    gd_bild_freigeben(gd);
+                } else {
+                    unbekannt = true;
+                }
+            }
+#endif
         }
         wmf_mem_close(api);
     }
     wmf_api_destroy(api);
 
-    QImage gelesen;
-    if (!gespielt || !gelesen.loadFromData(png, "PNG"))
+    if (unbekannt) {
+        // Nicht das erwartete gd-Bild: lieber ein Bild verlieren als fremden Speicher freigeben,
+        // und von nun an nur noch über PNG.
+        static bool gemeldet = false;
+        if (!gemeldet) {
+            gemeldet = true;
+            qWarning("libwmf liefert ein unerwartetes gd-Bild; Metafiles gehen über PNG.");
+        }
+        bildpunkte_abgeschaltet = true;
+        return metafile_rastern(daten, bild, Metafileweg::png);
+    }
+    if (gespielt && !bildpunkte)
+        gelesen.loadFromData(png, "PNG");
+    if (!gespielt || gelesen.isNull())
         return metafile_gescheitert();
     bild = gelesen;
     return Bildladen::erfolg;
 }
 } // namespace
+
+bool metafile_bildpunkte_möglich() {
+    return QUIZ_WMF_GD_BILDPUNKTE && !bildpunkte_abgeschaltet;
+}
+
+Bildladen metafile_lesen(const QByteArray& daten, QImage& bild, Metafileweg weg) {
+    return metafile_rastern(daten, bild, weg);
+}
 
 QString bildladen_text(Bildladen ergebnis) {
     switch (ergebnis) {
@@ -555,7 +640,7 @@ Bildladen bild_lesen(const QString& pfad, QImage& bild) {
         const QByteArray daten = datei.readAll();
         if (datei.error() != QFileDevice::NoError)
             return Bildladen::anderer_fehler;
-        return metafile_rastern(daten, bild);
+        return metafile_rastern(daten, bild, Metafileweg::bildpunkte);
     }
 
     QImageReader leser(&datei);

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -174,6 +175,53 @@ class tst_bild : public QObject {
         QCOMPARE(farbe(4, 4), QStringLiteral("#ff0000"));             // Ecken bleiben Rechteck
         QCOMPARE(farbe(b - 5, h - 5), QStringLiteral("#ff0000"));
         QCOMPARE(farbe(b / 4 + 2, h / 4 + 2), QStringLiteral("#ff0000")); // außerhalb der Ellipse
+    }
+
+    // Die übernommenen Bildpunkte des gd-Bildes sind Punkt für Punkt das, was dasselbe Metafile
+    // über PNG ergibt: keine vertauschten Kanäle, keine verschobenen Zeilen, deckend. Dazu
+    // Metafiles, an denen libwmf scheitert oder die es nur zum Teil zeichnet.
+    void metafileBildpunkteWieUeberPng_data() {
+        QTest::addColumn<QByteArray>("daten");
+        QTest::newRow("Rechteck und Ellipse") << wmf_muster::erzeugen(200, 100);
+        QTest::newRow("ohne Aldus-Kopf") << wmf_muster::erzeugen(120, 80, false);
+        QTest::newRow("ungerade Maße") << wmf_muster::erzeugen(201, 77);
+        QTest::newRow("verkleinert auf 2048") << wmf_muster::erzeugen(3000, 1500);
+        for (const auto& [name, daten] : wmf_muster::proben())
+            QTest::newRow(qPrintable(name)) << daten;
+        const QByteArray wmf = wmf_muster::erzeugen();
+        QTest::newRow("abgeschnitten") << wmf.left(wmf.size() - 20);
+        QTest::newRow("Satzlänge null") << wmf_mit_satzlänge(0);
+        const QDir fixtures(QFileInfo(QFINDTESTDATA("fixtures/muster.gif")).absolutePath());
+        for (const QString& name : fixtures.entryList({"*.wmf"}, QDir::Files)) {
+            QFile datei(fixtures.filePath(name));
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            QTest::newRow(qPrintable(name)) << datei.readAll();
+        }
+    }
+    void metafileBildpunkteWieUeberPng() {
+        QFETCH(QByteArray, daten);
+        // Wo libwmfs gd-Bild bekannt ist, muss der schnelle Weg auch genommen werden.
+        QCOMPARE(metafile_bildpunkte_möglich(), bool(QUIZ_WMF_GD_BILDPUNKTE));
+        if (!metafile_bildpunkte_möglich())
+            QSKIP("Diese libwmf gibt ihr Bild nur als PNG ab.");
+        QImage direkt, über_png;
+        const Bildladen ergebnis = metafile_lesen(daten, direkt, Metafileweg::bildpunkte);
+        QCOMPARE(metafile_lesen(daten, über_png, Metafileweg::png), ergebnis);
+        QVERIFY(metafile_bildpunkte_möglich()); // kein unbekanntes gd-Bild unterwegs
+        if (ergebnis != Bildladen::erfolg)
+            return;
+        QCOMPARE(direkt.size(), über_png.size());
+        QCOMPARE(direkt.format(), QImage::Format_RGB32);
+        const QImage vergleich = über_png.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < direkt.height(); ++y)
+            for (int x = 0; x < direkt.width(); ++x)
+                if (direkt.pixel(x, y) != vergleich.pixel(x, y))
+                    QFAIL(
+                        qPrintable(QString("Punkt %1,%2: %3 statt %4")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(QColor(direkt.pixel(x, y)).name(QColor::HexArgb),
+                                            QColor(vergleich.pixel(x, y)).name(QColor::HexArgb))));
     }
 
     void bildfeldBehaeltBildBeiFehler_data() {
