@@ -565,11 +565,11 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild, Metafileweg weg) {
 #if QUIZ_WMF_GD_BILDPUNKTE
             // Ein abgebrochenes Abspielen lässt das Bild womöglich bei gd; das räumt
             // wmf_api_destroy. Abgegeben ist nur, was in gd_image steht.
-            if (auto* gd = static_cast<gdImage*>(gerät->gd_image)) {
-                if (gd_bild_bekannt(gd, int(gerät->width), int(gerät->height))) {
+            if (auto* gd_bild = static_cast<gdImage*>(gerät->gd_image)) {
+                if (gd_bild_bekannt(gd_bild, int(gerät->width), int(gerät->height))) {
                     if (gespielt)
-                        gelesen = gd_bild_übernehmen(gd);
-                    gd_bild_freigeben(gd);
+                        gelesen = gd_bild_übernehmen(gd_bild);
+                    gd_bild_freigeben(gd_bild);
                 } else {
                     unbekannt = true;
                 }
