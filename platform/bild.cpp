@@ -19,6 +19,7 @@ extern "C" {
 #include <libwmf/font.h>
 #include <libwmf/gd.h>
 #include <libwmf/ipa.h>
+#include <libwmf/macro.h>
 #if QUIZ_WMF_GD_BILDPUNKTE
 #include <libwmf/gd/gd.h>
 #endif
@@ -310,6 +311,40 @@ template <auto glied> void bereich_abgesichert(wmfAPI* api, wmfPolyRectangle_t* 
 }
 
 // Jede Zeichenfunktion des Geräts geht erst durch die Prüfung oben. Was das Gerät nicht selbst
+// gd lässt FreeType jedes Zeichen rendern und malt dessen Bitmap, ohne auf Fehler zu sehen.
+// Misslingt das Rendern (etwa bei einer bis zur Unkenntlichkeit verzerrten Schrift), hat die
+// Bitmap Maße, aber keinen Puffer, und gd liest an Adresse 0. Darum werden die Zeichen hier
+// zuerst in derselben Größe und Lage gerendert wie dort; misslingt eins, entfällt der Text.
+bool zeichen_renderbar(const GdGerät& gd, const wmfDrawText_t* t) {
+    wmfFont* schrift = WMF_DC_FONT(t->dc);
+    FT_Face gesicht = schrift ? WMF_FONT_FTFACE(schrift) : nullptr;
+    if (!gesicht || !t->str)
+        return true; // dann zeichnet gd ohnehin nichts
+    const double höhe = t->font_height * gd.je_y;
+    const double breite = t->font_height * t->font_ratio * gd.je_x;
+    // Breiter als jedes Bild, das hier entsteht; der Wert passte auch nicht mehr in FreeTypes
+    // Festkommazahlen.
+    if (!(std::abs(breite) <= 1e5) || !(std::abs(höhe) <= 1e5) || höhe == 0)
+        return false;
+    const double verhältnis = breite / höhe;
+    if (FT_Set_Char_Size(gesicht, FT_F26Dot6(64 * höhe * verhältnis), FT_F26Dot6(64 * höhe), 0, 0))
+        return false;
+    const double winkel = -WMF_TEXT_ANGLE(schrift);
+    const double phi = std::atan2(std::sin(winkel), verhältnis * std::cos(winkel));
+    FT_Matrix lage{FT_Fixed(std::cos(phi) * 0x10000L), FT_Fixed(std::sin(phi) * 0x10000L),
+                   FT_Fixed(-std::sin(phi) * 0x10000L), FT_Fixed(std::cos(phi) * 0x10000L)};
+    FT_Set_Transform(gesicht, &lage, nullptr);
+    for (const char* zeichen = t->str; *zeichen; ++zeichen) {
+        // Zeichencode wie in gd: das (vorzeichenbehaftete) char unverändert als FT_ULong
+        if (FT_Load_Char(gesicht, FT_ULong(*zeichen), FT_LOAD_RENDER))
+            return false;
+        const FT_Bitmap& bitmap = gesicht->glyph->bitmap;
+        if (bitmap.rows > 0 && bitmap.width > 0 && !bitmap.buffer)
+            return false;
+    }
+    return true;
+}
+
 // kann, bleibt leer; libwmf nimmt dann seinen eigenen Weg (etwa Vielecke einzeln).
 void zeichnen_absichern(wmfFunctionReference& f) {
     const wmfFunctionReference eigen = f;
@@ -353,7 +388,7 @@ void zeichnen_absichern(wmfFunctionReference& f) {
         const GdGerät& gd = gd_von(api);
         const double schrift = std::abs(t->font_height * gd.je_y);
         if (punkt_passt(gd, t->pt) && schrift <= std::max(gd.breite, gd.höhe) &&
-            std::abs(t->font_ratio) <= 100)
+            std::abs(t->font_ratio) <= 100 && zeichen_renderbar(gd, t))
             gd.eigen.draw_text(api, t);
     };
     f.region_frame = bereich_abgesichert<&Funktionen::region_frame>;

@@ -177,6 +177,24 @@ class tst_bild : public QObject {
         QCOMPARE(farbe(b / 4 + 2, h / 4 + 2), QStringLiteral("#ff0000")); // außerhalb der Ellipse
     }
 
+    // Text wird gezeichnet (blau auf Weiß), obwohl jedes Zeichen vorher zur Probe gerendert wird.
+    void metafileTextWirdGezeichnet() {
+        QByteArray daten;
+        for (const auto& [name, inhalt] : wmf_muster::proben())
+            if (name == "text.wmf")
+                daten = inhalt;
+        QVERIFY(!daten.isEmpty());
+        QImage bild;
+        QCOMPARE(metafile_lesen(daten, bild, Metafileweg::bildpunkte), Bildladen::erfolg);
+        int blau = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) {
+                const QRgb punkt = bild.pixel(x, y);
+                blau += qBlue(punkt) > 160 && qRed(punkt) < 96 && qGreen(punkt) < 96;
+            }
+        QVERIFY2(blau > 30, qPrintable(QString("%1 blaue Punkte").arg(blau)));
+    }
+
     // Die übernommenen Bildpunkte des gd-Bildes sind Punkt für Punkt das, was dasselbe Metafile
     // über PNG ergibt: keine vertauschten Kanäle, keine verschobenen Zeilen, deckend. Dazu
     // Metafiles, an denen libwmf scheitert oder die es nur zum Teil zeichnet.

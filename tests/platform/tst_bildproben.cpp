@@ -144,6 +144,10 @@ class tst_bildproben : public QObject {
             << "fixtures/wmf_bitmapkopf_kurz.wmf" << int(Bildladen::kein_bild);
         // Stift so breit wie das ganze Bild: gd stempelt ihn an jedem Punkt der Linie.
         QTest::newRow("Stift riesig") << "fixtures/wmf_stift_riesig.wmf" << int(Bildladen::erfolg);
+        // Text in einer Schrift, 118-mal breiter als hoch: FreeType rendert die Zeichen nicht, gd
+        // malte die Bitmap ohne Puffer und las an Adresse 0. Jetzt entfällt nur der Text.
+        QTest::newRow("Text ohne renderbare Zeichen")
+            << "fixtures/wmf_text_glyphe_ohne_puffer.wmf" << int(Bildladen::erfolg);
         // Sehne nach einer Viewport-Skalierung weit außerhalb des Bildes: gd füllte endlos.
         QTest::newRow("Sehne weit draussen")
             << "fixtures/wmf_sehne_weit_draussen.wmf" << int(Bildladen::erfolg);
