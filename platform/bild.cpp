@@ -617,12 +617,8 @@ Bildladen metafile_rastern(QByteArray daten, QImage& bild, Metafileweg weg) {
 
     if (unbekannt) {
         // Nicht das erwartete gd-Bild: lieber ein Bild verlieren als fremden Speicher freigeben,
-        // und von nun an nur noch über PNG.
-        static bool gemeldet = false;
-        if (!gemeldet) {
-            gemeldet = true;
-            qWarning("libwmf liefert ein unerwartetes gd-Bild; Metafiles gehen über PNG.");
-        }
+        // und von nun an nur noch über PNG; das kommt also nur einmal vor.
+        qWarning("libwmf liefert ein unerwartetes gd-Bild; Metafiles gehen über PNG.");
         bildpunkte_abgeschaltet = true;
         return metafile_rastern(daten, bild, Metafileweg::png);
     }
