@@ -8,97 +8,23 @@
 // einem älteren Stand)
 #include "bench/ergebnis.h"
 #include "bench/katalogerzeugung.h"
+#include "bench/kindprozess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
-struct Lauf {
-    double sekunden = 0;
-    double rechenzeit = 0;
-    double höchststand_mib = 0;
-    bool bereit = false;
-};
-
-Lauf starten(const QByteArray& programm, const QByteArray& ordner) {
-    Lauf lauf;
-    int rohr[2];
-    if (pipe(rohr) != 0)
-        return lauf;
-    const double anfang = wanduhr();
-    const pid_t kind = fork();
-    if (kind == 0) {
-        dup2(rohr[1], 1);
-        close(rohr[0]);
-        close(rohr[1]);
-        if (chdir(ordner.constData()) != 0)
-            _exit(127);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("QUIZ_BEREIT_MELDEN", "1", 1);
-        execl(programm.constData(), programm.constData(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(rohr[1]);
-    std::string gelesen;
-    char puffer[256];
-    ssize_t n;
-    while (gelesen.find("bereit\n") == std::string::npos &&
-           (n = read(rohr[0], puffer, sizeof puffer)) > 0)
-        gelesen.append(puffer, size_t(n));
-    lauf.sekunden = wanduhr() - anfang;
-    lauf.bereit = gelesen.find("bereit\n") != std::string::npos;
-    close(rohr[0]);
-    int status = 0;
-    rusage r{};
-    wait4(kind, &status, 0, &r);
-    lauf.rechenzeit = double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
-                      double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-    lauf.höchststand_mib = double(r.ru_maxrss) / 1024.0;
-    return lauf;
-}
-
-bool ordner_kopieren(const QString& von, const QString& nach) {
-    QDir().mkpath(nach);
-    const QDir quelle(von);
-    for (const QFileInfo& e :
-         quelle.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString ziel = nach + QLatin1Char('/') + e.fileName();
-        if (e.isDir() ? !ordner_kopieren(e.filePath(), ziel) : !QFile::copy(e.filePath(), ziel))
-            return false;
-    }
-    return true;
-}
-
 struct Fall {
     const char* name;
     QByteArray programm;
     QByteArray ordner;
     std::vector<Lauf> läufe;
-    double sekunden() const {
-        std::vector<double> w;
-        for (const Lauf& l : läufe)
-            w.push_back(l.sekunden);
-        return median(w);
-    }
-    double rechenzeit() const {
-        std::vector<double> w;
-        for (const Lauf& l : läufe)
-            w.push_back(l.rechenzeit);
-        return median(w);
-    }
-    double höchststand() const {
-        std::vector<double> w;
-        for (const Lauf& l : läufe)
-            w.push_back(l.höchststand_mib);
-        return median(w);
-    }
+    double sekunden() const { return median_der_läufe(läufe, &Lauf::sekunden); }
+    double rechenzeit() const { return median_der_läufe(läufe, &Lauf::rechenzeit); }
+    double höchststand() const { return median_der_läufe(läufe, &Lauf::höchststand_mib); }
 };
 } // namespace
 
@@ -109,15 +35,9 @@ int main(int argc, char** argv) {
     const QString demo = tmp.path() + QStringLiteral("/demo");
     const QString gross = tmp.path() + QStringLiteral("/fragen5001");
     const QString riesig = tmp.path() + QStringLiteral("/zeilen50000");
-    for (const QString& ordner : {demo, gross, riesig}) {
-        QDir().mkpath(ordner);
-        if (!QFile::copy(QStringLiteral(DEMO_ORDNER "/quiz.ini"), ordner + "/quiz.ini") ||
-            !ordner_kopieren(QStringLiteral(DEMO_ORDNER "/daten"), ordner + "/daten") ||
-            !ordner_kopieren(QStringLiteral(DEMO_ORDNER "/sound"), ordner + "/sound")) {
-            std::fprintf(stderr, "Startordner %s ließ sich nicht anlegen\n", qPrintable(ordner));
+    for (const QString& ordner : {demo, gross, riesig})
+        if (!spiel_kopieren(QStringLiteral(DEMO_ORDNER), ordner))
             return 1;
-        }
-    }
     const QByteArray fragen5001 = katalog_erzeugen(5001);
     const QByteArray zeilen50000 = katalog_erzeugen(50000);
     QFile::remove(gross + "/daten/quiz.dat");
@@ -133,7 +53,7 @@ int main(int argc, char** argv) {
     // Abwechselnd, damit eine Lastspitze der Maschine alle Fälle gleich trifft.
     for (int r = 0; r < wiederholungen; ++r)
         for (Fall& f : fälle) {
-            const Lauf l = starten(f.programm, f.ordner);
+            const Lauf l = kind_messen(f.programm, f.ordner);
             if (!l.bereit) {
                 std::fprintf(stderr, "%s meldete nicht bereit\n", f.name);
                 return 1;

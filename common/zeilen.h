@@ -43,15 +43,35 @@ template <class Handlung> void zeilen_durchgehen(QByteArrayView datei, Handlung&
     }
 }
 
+// Eine Katalogzeile trägt 26 kurze Felder; selbst mit vollen Reservefeldern bleibt sie weit
+// unter dieser Länge. Eine längere Zeile (etwa eine Datei ganz ohne Zeilenumbruch) ist
+// beschädigt: wer Kataloge liest, hält sie nicht, sonst wüchse der Speicher mit der Datei.
+inline constexpr qsizetype längste_katalogzeile = 64 * 1024;
+
 // Liest quelle in Blöcken in denselben Puffer, nie die ganze Datei auf einmal, und gibt jeden
 // Block bis zu seinem letzten Zeilenende an teil(ansicht) weiter; eine angefangene Zeile wartet
-// auf den nächsten Block, der Rest kommt zuletzt. Fällt ein CR LF über eine Blockgrenze, endet
-// die Zeile dort mit CR, und das LF erscheint als leere Zeile. teil gibt false zurück, um
-// aufzuhören. Scheitert das Lesen, kommt noch das Gelesene, dann false zurück.
-template <class Handlung>
-bool in_blöcken_lesen(QIODevice& quelle, qsizetype block, Handlung&& teil) {
+// auf den nächsten Block, der Rest kommt zuletzt. Ein CR LF über einer Blockgrenze bleibt ein
+// Zeilenende. Eine Zeile, die länger als `grenze` wird, wird nicht gesammelt: ihre Bytes gehen
+// stückweise an überlang(stück, zeile_zu_ende), der letzte Aufruf mit zeile_zu_ende = true
+// (stück ohne das Zeilenende); danach geht es mit teil weiter. Gelesen wird höchstens `grenze`
+// auf einmal, so ist kein Stück länger als zweimal grenze. Beide Handlungen geben false zurück,
+// um aufzuhören. Scheitert das Lesen, kommt noch das Gelesene, dann false zurück.
+template <class Handlung, class Überlang>
+bool in_blöcken_lesen(QIODevice& quelle, qsizetype block, qsizetype grenze, Handlung&& teil,
+                      Überlang&& überlang) {
+    // Eine Zeile, die ganz in einem Block liegt, ist so nie länger als die Grenze: nur die
+    // erste Zeile eines Blocks kann in früheren begonnen haben und muss gemessen werden.
+    block = std::min(block, grenze);
     QByteArray puffer;
     bool gelesen_ok = true;
+    bool in_überlanger = false; // die Zeile am Pufferanfang ist schon als überlang gemeldet
+    bool nach_cr = false;       // der Puffer endete zuletzt mit einem CR als Zeilenende
+    const auto erstes_ende = [&](qsizetype ab) -> qsizetype {
+        for (qsizetype i = ab; i < puffer.size(); ++i)
+            if (puffer[i] == '\n' || puffer[i] == '\r')
+                return i;
+        return -1;
+    };
     for (;;) {
         const qsizetype alt = puffer.size();
         puffer.resize(alt + block);
@@ -61,16 +81,49 @@ bool in_blöcken_lesen(QIODevice& quelle, qsizetype block, Handlung&& teil) {
             gelesen_ok = gelesen == 0;
             break;
         }
+        // Das LF zu einem CR, mit dem der Puffer zuletzt aufhörte, gehört zu dessen Zeilenende.
+        if (nach_cr && alt == 0 && puffer.front() == '\n')
+            puffer.remove(0, 1);
+        nach_cr = false;
+        qsizetype ohne_ende = alt; // so weit ist bekannt, dass kein Zeilenende kommt
+        if (in_überlanger || puffer.size() > grenze) {
+            const qsizetype ende = erstes_ende(ohne_ende);
+            if (ende < 0) {
+                in_überlanger = true;
+                if (!überlang(QByteArrayView(puffer), false))
+                    return gelesen_ok;
+                puffer.clear();
+                continue;
+            }
+            if (in_überlanger || ende > grenze) {
+                in_überlanger = false;
+                if (!überlang(QByteArrayView(puffer).first(ende), true))
+                    return gelesen_ok;
+                const qsizetype weiter = hinter_zeilenende(puffer, ende);
+                nach_cr = weiter == puffer.size() && puffer[ende] == '\r';
+                puffer.remove(0, weiter);
+                ohne_ende = 0;
+            }
+        }
         qsizetype schnitt = puffer.size();
-        while (schnitt > alt && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
+        while (schnitt > ohne_ende && puffer[schnitt - 1] != '\n' && puffer[schnitt - 1] != '\r')
             --schnitt;
-        if (schnitt == alt)
-            continue;
-        if (!teil(QByteArrayView(puffer).first(schnitt)))
-            return gelesen_ok;
-        puffer.remove(0, schnitt);
+        if (schnitt > ohne_ende) {
+            nach_cr = schnitt == puffer.size() && puffer[schnitt - 1] == '\r';
+            if (!teil(QByteArrayView(puffer).first(schnitt)))
+                return gelesen_ok;
+            puffer.remove(0, schnitt);
+        }
+        if (puffer.size() > grenze) {
+            in_überlanger = true;
+            if (!überlang(QByteArrayView(puffer), false))
+                return gelesen_ok;
+            puffer.clear();
+        }
     }
-    if (!puffer.isEmpty())
+    if (in_überlanger)
+        überlang(QByteArrayView(puffer), true);
+    else if (!puffer.isEmpty())
         teil(QByteArrayView(puffer));
     return gelesen_ok;
 }

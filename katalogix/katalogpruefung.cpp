@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/pfade.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
 
@@ -53,11 +54,12 @@ QList<Befund> aufbau_prüfen(const GeleseneZeile& gelesen, int zeile) {
     return befunde;
 }
 
-QList<Befund> katalog_prüfen(QByteArrayView katalog, const QString& datenordner) {
+QList<Befund> katalog_prüfen(QIODevice& katalog, const QString& datenordner, qsizetype zeilengrenze,
+                             bool* ganz_gelesen) {
     QList<Befund> befunde;
     QHash<QString, int> fragen; // gefaltete Frage -> erste Zeile
     int zeile = 0;
-    zeilen_durchgehen(katalog, [&](QByteArrayView text) {
+    const auto prüfen = [&](QByteArrayView text) {
         ++zeile;
         if (leerzeichen_entfernen(text).isEmpty())
             return true;
@@ -90,6 +92,34 @@ QList<Befund> katalog_prüfen(QByteArrayView katalog, const QString& datenordner
         if (lesbar(8))
             datei_suchen(befunde, zeile, e.sounddatei, datenordner, Befundart::ton_fehlt);
         return true;
-    });
+    };
+    bool überlange_gemeldet = false;
+    const auto überlang = [&](QByteArrayView, bool zu_ende) {
+        if (!überlange_gemeldet) {
+            ++zeile;
+            befunde.append({zeile, Befundart::felderzahl,
+                            QStringLiteral("länger als %1 Zeichen; so lang wird keine "
+                                           "Katalogzeile, sie ist beschädigt.")
+                                .arg(zeilengrenze)});
+        }
+        überlange_gemeldet = !zu_ende;
+        return true;
+    };
+    const bool ok = in_blöcken_lesen(
+        katalog, 64 * 1024, zeilengrenze,
+        [&](QByteArrayView teil) {
+            zeilen_durchgehen(teil, prüfen);
+            return true;
+        },
+        überlang);
+    if (ganz_gelesen)
+        *ganz_gelesen = ok;
     return befunde;
+}
+
+QList<Befund> katalog_prüfen(QByteArrayView katalog, const QString& datenordner) {
+    QByteArray kopie = katalog.toByteArray();
+    QBuffer puffer(&kopie);
+    puffer.open(QIODevice::ReadOnly);
+    return katalog_prüfen(puffer, datenordner);
 }

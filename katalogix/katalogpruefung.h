@@ -2,8 +2,10 @@
 // Was an einem Katalog nicht stimmt, Zeile für Zeile: Aufbau, Verschlüsselung, Pflichtfelder,
 // richtige Antwort, doppelte Fragen, fehlende Bilder und Klänge.
 #include "common/katalogzeile.h"
+#include "common/zeilen.h"
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -27,5 +29,10 @@ struct Befund {
 QList<Befund> aufbau_prüfen(const GeleseneZeile& gelesen, int zeile);
 
 // Alle Befunde in Zeilenreihenfolge. Leere Zeilen übergeht der Spieler; sie sind kein Fehler.
-// Ist datenordner leer, werden Bilder und Klänge nicht gesucht.
+// Ist datenordner leer, werden Bilder und Klänge nicht gesucht. Gelesen wird in Blöcken; eine
+// Zeile über `zeilengrenze` Bytes wird als beschädigt gemeldet, ohne sie zu halten.
+// ganz_gelesen (wenn gegeben) sagt, ob das Lesen bis zum Ende gelang.
+QList<Befund> katalog_prüfen(QIODevice& katalog, const QString& datenordner,
+                             qsizetype zeilengrenze = längste_katalogzeile,
+                             bool* ganz_gelesen = nullptr);
 QList<Befund> katalog_prüfen(QByteArrayView katalog, const QString& datenordner);

@@ -212,9 +212,11 @@ int prüfen(const QStringList& argumente, const QString& start, QTextStream& mel
     // Kataloge liegen im Ordner daten neben ihren Bildern und Klängen.
     const QString datenordner =
         argumente.size() == 2 ? pfad(argumente[1], start) : QFileInfo(katalogpfad).absolutePath();
-    const Gelesen katalog = datei_lesen(katalogpfad);
-    if (!katalog.fehler.isEmpty()) {
-        meldungen << katalog.fehler << '\n';
+    // Gelesen wird beim Prüfen Block für Block: ein beschädigter Katalog ohne Zeilenumbrüche
+    // soll nicht ganz in den Speicher müssen.
+    QFile katalog(katalogpfad);
+    if (!QFileInfo(katalogpfad).isFile() || !katalog.open(QIODevice::ReadOnly)) {
+        meldungen << datei_lesen(katalogpfad).fehler << '\n';
         return abgelehnt;
     }
     if (!QFileInfo(datenordner).isDir()) {
@@ -222,7 +224,14 @@ int prüfen(const QStringList& argumente, const QString& start, QTextStream& mel
                          .arg(QDir::toNativeSeparators(datenordner));
         return abgelehnt;
     }
-    const QList<Befund> befunde = katalog_prüfen(katalog.inhalt, datenordner);
+    bool ganz_gelesen = true;
+    const QList<Befund> befunde =
+        katalog_prüfen(katalog, datenordner, längste_katalogzeile, &ganz_gelesen);
+    if (!ganz_gelesen) {
+        meldungen << QStringLiteral("%1 lässt sich nicht lesen: %2\n")
+                         .arg(QDir::toNativeSeparators(katalogpfad), katalog.errorString());
+        return abgelehnt;
+    }
     const QString name = QDir::toNativeSeparators(katalogpfad);
     for (const Befund& b : befunde)
         meldungen << name << ", " << zeilenangabe(b.zeile, b.zeile) << ": " << b.text << '\n';

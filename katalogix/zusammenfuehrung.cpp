@@ -35,6 +35,7 @@ qint64 katalog_übertragen(QIODevice& katalog, Dateiersetzung& ziel) {
     // Zeilenende unterbricht das Stück. Gelesen wird in Blöcken in denselben Puffer, nie der
     // ganze Katalog auf einmal.
     qint64 zeilen = 0;
+    bool stück_begonnen = false; // eine überlange Zeile ist angefangen
     const char* stück = nullptr; // Anfang des Stücks, das noch hinaus muss
     const char* stück_ende = nullptr;
     const auto stück_schreiben = [&] {
@@ -64,12 +65,27 @@ qint64 katalog_übertragen(QIODevice& katalog, Dateiersetzung& ziel) {
         });
         stück_schreiben();
     };
-    // Fällt ein CR LF über eine Blockgrenze, endet die Zeile hier mit CR und bekommt ihr CR LF;
-    // das LF danach ist eine leere Zeile und fällt weg. Die Ausgabe ist dieselbe.
-    const bool ganz_gelesen = in_blöcken_lesen(katalog, 1024 * 1024, [&](QByteArrayView teil) {
-        übertragen(teil);
+    // Zusammenführen prüft keine Zeilen: auch eine beschädigte, überlange Zeile wird übernommen,
+    // nur eben Stück für Stück, ohne sie ganz zu halten. Die Grenze ist darum die Blockgröße.
+    const auto überlang = [&](QByteArrayView stück, bool zu_ende) {
+        if (!stück_begonnen) {
+            ++zeilen;
+            stück_begonnen = true;
+        }
+        ziel.schreiben(stück);
+        if (zu_ende) {
+            ziel.schreiben("\r\n");
+            stück_begonnen = false;
+        }
         return ziel.fehlerfrei();
-    });
+    };
+    const bool ganz_gelesen = in_blöcken_lesen(
+        katalog, 1024 * 1024, 1024 * 1024,
+        [&](QByteArrayView teil) {
+            übertragen(teil);
+            return ziel.fehlerfrei();
+        },
+        überlang);
     if (!ganz_gelesen)
         return -1;
     return zeilen;

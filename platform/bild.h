@@ -29,10 +29,3 @@ class Bildfeld : public QWidget {
 
 // Liest eine Bilddatei; WMF über libwmf, alles andere über Qt.
 Bildladen bild_lesen(const QString& pfad, QImage& bild);
-
-// Wie libwmfs gd-Gerät ein Metafile-Bild abgibt: als Bildpunkte, die direkt übernommen werden
-// (nur mit der libwmf, deren gd-Bild bekannt ist), oder als PNG im Speicher, das erst gelesen
-// wird. bild_lesen nimmt die Bildpunkte, wo möglich; Tests vergleichen beide Wege.
-enum class Metafileweg { bildpunkte, png };
-bool metafile_bildpunkte_möglich();
-Bildladen metafile_lesen(const QByteArray& daten, QImage& bild, Metafileweg weg);

@@ -1,9 +1,10 @@
 #include "platform/listen.h"
 
+#include "platform/orte.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStorageInfo>
 #include <QStyle>
 
 #include <algorithm>
@@ -39,42 +40,17 @@ Laufwerksliste::Laufwerksliste(QWidget* eltern) : QListWidget(eltern) {
 
 void Laufwerksliste::aktualisieren() {
     const QString bisher = laufwerk();
-    // Die Wurzel steht immer zuerst und einmal da, auch wenn sie kein Einhängepunkt ist (im
-    // chroot oder Container): sonst bliebe die Liste leer und der Benutzer ohne Anfang.
-    struct Datenträger {
-        QString wurzel;
-        QString name;
-    };
-    const QString oberste = QStringLiteral("/");
-    QList<Datenträger> datenträger{{oberste, {}}};
-    QList<QStorageInfo> eingehängt;
-    for (const QStorageInfo& d : QStorageInfo::mountedVolumes()) {
-        // Auch einzelne Dateien lassen sich einhängen; als Laufwerk taugt nur ein Ordner.
-        if (!d.isValid() || !d.isReady() || !QFileInfo(d.rootPath()).isDir())
-            continue;
-        if (d.rootPath() == oberste) {
-            datenträger.first().name = d.displayName();
-            continue;
-        }
-        const bool doppelt =
-            std::any_of(eingehängt.cbegin(), eingehängt.cend(),
-                        [&](const auto& x) { return x.rootPath() == d.rootPath(); });
-        if (!doppelt)
-            eingehängt.append(d);
-    }
-    std::sort(eingehängt.begin(), eingehängt.end(),
-              [](const auto& a, const auto& b) { return a.rootPath() < b.rootPath(); });
-    for (const QStorageInfo& d : eingehängt)
-        datenträger.append({d.rootPath(), d.displayName()});
-
+    const QList<Ort> orte = orte_des_rechners();
     m_füllen = true;
     clear();
-    for (const Datenträger& d : datenträger) {
+    for (const Ort& d : orte) {
         const QString text = d.name.isEmpty() || d.name == d.wurzel
                                  ? d.wurzel
-                                 : QStringLiteral("%1 [%2]").arg(d.wurzel, d.name);
-        auto* eintrag =
-            new QListWidgetItem(style()->standardIcon(QStyle::SP_DriveHDIcon), text, this);
+                                 : QStringLiteral("%1 (%2)").arg(d.name, d.wurzel);
+        const QStyle::StandardPixmap symbol = d.art == Ort::rechner ? QStyle::SP_ComputerIcon
+                                              : d.art == Ort::heim  ? QStyle::SP_DirHomeIcon
+                                                                    : QStyle::SP_DriveHDIcon;
+        auto* eintrag = new QListWidgetItem(style()->standardIcon(symbol), text, this);
         eintrag->setData(pfadrolle, d.wurzel);
         if (d.wurzel == bisher)
             setCurrentItem(eintrag);

@@ -145,7 +145,7 @@ void quizform::fragen_laden() {
     m_ziehung.neu(m_stand.fragenanzahl);
 }
 
-qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
+qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens, qsizetype zeilengrenze) {
     m_texte = QByteArray();
     m_plätze.clear();
     // Platz vorab, so groß wie die Datei (mehr Text kann nicht kommen), höchstens 1 KiB je Frage:
@@ -166,28 +166,32 @@ qsizetype Fragentabelle::laden(QIODevice& katalog, int höchstens) {
         nicht_leer += leer(zeile) ? 0 : 1;
         return true;
     };
-    // Ein CR LF über einer Blockgrenze ergibt eine leere Zeile mehr; leere Zeilen zählen nicht
-    // und werden nicht gehalten, also ändert das nichts. Ein Lesefehler beendet den Katalog.
-    in_blöcken_lesen(katalog, 64 * 1024, [&](QByteArrayView teil) {
-        // Solange Fragen gehalten werden, findet ein Durchgang je Zeile ihr Ende und ihre Felder
-        // zugleich; die übrigen Zeilen werden nur gezählt.
-        const qsizetype n = teil.size();
-        qsizetype pos = 0;
-        while (pos < n && anzahl() < höchstens) {
-            Grenzen felder; // ungenullt: einer der Wege füllt sie, das Nullen kostete mehr
-            const Regelzeile z =
-                regelzeile_finden(teil.sliced(pos), felder.data(), int(felder.size()));
-            const QByteArrayView zeile = teil.sliced(pos, z.ende);
-            if (!leer(zeile)) {
-                ++nicht_leer;
-                anhängen(zeile, felder, z.felder_gefunden);
+    // Ein Lesefehler beendet den Katalog. Eine überlange Zeile ist beschädigt: sie wird weder
+    // gehalten noch gezählt, auch nicht stückweise.
+    const auto überlang = [](QByteArrayView, bool) { return true; };
+    in_blöcken_lesen(
+        katalog, 64 * 1024, zeilengrenze,
+        [&](QByteArrayView teil) {
+            // Solange Fragen gehalten werden, findet ein Durchgang je Zeile ihr Ende und ihre
+            // Felder zugleich; die übrigen Zeilen werden nur gezählt.
+            const qsizetype n = teil.size();
+            qsizetype pos = 0;
+            while (pos < n && anzahl() < höchstens) {
+                Grenzen felder; // ungenullt: einer der Wege füllt sie, das Nullen kostete mehr
+                const Regelzeile z =
+                    regelzeile_finden(teil.sliced(pos), felder.data(), int(felder.size()));
+                const QByteArrayView zeile = teil.sliced(pos, z.ende);
+                if (!leer(zeile)) {
+                    ++nicht_leer;
+                    anhängen(zeile, felder, z.felder_gefunden);
+                }
+                pos = hinter_zeilenende(teil, pos + z.ende);
             }
-            pos = hinter_zeilenende(teil, pos + z.ende);
-        }
-        if (pos < n)
-            zeilen_durchgehen(teil.sliced(pos), zeile_zählen);
-        return true;
-    });
+            if (pos < n)
+                zeilen_durchgehen(teil.sliced(pos), zeile_zählen);
+            return true;
+        },
+        überlang);
     // Die Tabelle ist für `höchstens` Fragen angelegt; bei kleinen Katalogen lohnt das Kürzen.
     m_plätze.shrink_to_fit();
     return nicht_leer;

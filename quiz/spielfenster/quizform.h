@@ -2,6 +2,7 @@
 // Das Spielfenster: eine Partie von der Konfiguration bis zum Schlussbild.
 #include "common/frageeintrag.h"
 #include "common/katalogzeile.h"
+#include "common/zeilen.h"
 #include "platform/bild.h"
 #include "platform/umgebung.h"
 #include "quiz/regeln/highscore.h"
@@ -42,8 +43,10 @@ class Fragentabelle {
   public:
     // Liest den Katalog in Blöcken bis zum Ende und hält die ersten `höchstens` nicht leeren
     // Zeilen; was vorher da war, geht. Nur diese Zeilen werden zerlegt und entschlüsselt, die
-    // übrigen bloß gezählt. Gibt die Zahl aller nicht leeren Zeilen zurück.
-    qsizetype laden(QIODevice& katalog, int höchstens);
+    // übrigen bloß gezählt. Eine Zeile über `zeilengrenze` Bytes ist beschädigt und zählt
+    // nicht. Gibt die Zahl aller übrigen nicht leeren Zeilen zurück.
+    qsizetype laden(QIODevice& katalog, int höchstens,
+                    qsizetype zeilengrenze = längste_katalogzeile);
     int anzahl() const { return int(m_plätze.size()); }
     SpielFrage operator[](size_t platz) const;
 

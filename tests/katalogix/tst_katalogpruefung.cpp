@@ -2,6 +2,7 @@
 #include "katalogix/katalogpruefung.h"
 #include "schreibproben.h"
 
+#include <QBuffer>
 #include <QTest>
 
 namespace {
@@ -90,6 +91,39 @@ class tst_katalogpruefung : public QObject {
             katalog_prüfen(datei_lesen(kataloge + QLatin1Char('/') + katalog),
                            kataloge + QStringLiteral("/daten"));
         QVERIFY(!befunde.isEmpty());
+        QCOMPARE(befunde.front().text, text);
+    }
+
+    // Eine Zeile ohne Ende (etwa eine Datei ganz ohne Zeilenumbruch) wird gemeldet, nicht
+    // gehalten; die Zeilen danach werden weiter geprüft und richtig gezählt.
+    void overlongLineIsReportedAndCheckingGoesOn_data() {
+        QTest::addColumn<QByteArray>("mitte");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("überlang") << QByteArray(301, 'x')
+                                  << QStringList{"2:felderzahl", "4:doppelt"}
+                                  << "länger als 300 Zeichen; so lang wird keine Katalogzeile, "
+                                     "sie ist beschädigt.";
+        // Genau an der Grenze wird die Zeile gelesen und zeigt die Fehler einer kurzen Zeile.
+        QTest::newRow("genau an der Grenze")
+            << QByteArray(300, 'x')
+            << QStringList{"2:felderzahl", "2:richtig", "2:pflichtfeld", "2:pflichtfeld",
+                           "4:doppelt"}
+            << "weniger als 26 Felder.";
+    }
+    void overlongLineIsReportedAndCheckingGoesOn() {
+        QFETCH(QByteArray, mitte);
+        QFETCH(QStringList, erwartet);
+        QFETCH(QString, text);
+        const QByteArray gut = datei_lesen(kataloge + QStringLiteral("/gut.dat"));
+        const QByteArray erste = gut.left(gut.indexOf("\r\n") + 2);
+        QByteArray katalog = erste + mitte + "\r\n\r\n" + erste;
+        QBuffer quelle(&katalog);
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        bool ganz = false;
+        const QList<Befund> befunde = katalog_prüfen(quelle, QString(), 300, &ganz);
+        QVERIFY(ganz);
+        QCOMPARE(kurz(befunde), erwartet);
         QCOMPARE(befunde.front().text, text);
     }
 

@@ -1,4 +1,5 @@
 #include "platform/bild.h"
+#include "platform/metafile.h"
 #include "wmf_muster.h"
 
 #include <QColor>

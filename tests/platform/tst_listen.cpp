@@ -1,9 +1,9 @@
 #include "platform/listen.h"
+#include "platform/orte.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,13 +28,16 @@ void klicken(QListWidget& liste, int zeile, Qt::KeyboardModifiers tasten = {}) {
 }
 } // namespace
 
-// Das Laufwerk, zu dem pfad gehört: sein Einhängepunkt, oder die Wurzel, wenn die
-// Einhängetabelle ihn nicht kennt (chroot, Container).
+// Das Laufwerk, zu dem pfad gehört: der innerste angebotene Ort, der ihn enthält (die Wurzel
+// enthält alles).
 QString erwartete_wurzel(const QString& pfad) {
-    const QStorageInfo info(pfad);
-    if (info.isValid() && info.isReady() && QFileInfo(info.rootPath()).isDir())
-        return info.rootPath();
-    return QStringLiteral("/");
+    const QString echt = QFileInfo(pfad).canonicalFilePath();
+    QString beste = QStringLiteral("/");
+    for (const Ort& o : orte_des_rechners())
+        if ((echt == o.wurzel || echt.startsWith(o.wurzel + QLatin1Char('/'))) &&
+            o.wurzel.size() > beste.size())
+            beste = o.wurzel;
+    return beste;
 }
 
 class tst_listen : public QObject {
@@ -226,7 +229,7 @@ class tst_listen : public QObject {
         QCOMPARE(liste.item(liste.currentRow())->data(Ordnerliste::pfadrolle).toString(), m_wurzel);
     }
 
-    void laufwerkeSindEingehaengteOrdner() {
+    void laufwerkeSindOrteDesRechners() {
         Laufwerksliste liste;
         QCOMPARE(liste.objectName(), QStringLiteral("laufwerksliste"));
         // Die Wurzel kommt zuerst und genau einmal, was immer die Einhängetabelle enthält
@@ -237,7 +240,7 @@ class tst_listen : public QObject {
         for (int i = 0; i < liste.count(); ++i) {
             const QString wurzel = liste.item(i)->data(Laufwerksliste::pfadrolle).toString();
             QVERIFY2(QFileInfo(wurzel).isDir(), qPrintable(wurzel));
-            QVERIFY(liste.item(i)->text().startsWith(wurzel));
+            QVERIFY(liste.item(i)->text().contains(wurzel));
             QVERIFY2(!wurzeln.contains(wurzel), qPrintable(wurzel));
             wurzeln << wurzel;
         }

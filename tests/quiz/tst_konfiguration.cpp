@@ -45,33 +45,46 @@ class tst_konfiguration : public QObject {
         QTest::addColumn<int>("höchstens");
         QTest::addColumn<int>("nicht_leer");
         QTest::addColumn<QByteArrayList>("gehalten");
+        QTest::addColumn<qsizetype>("grenze");
+        const qsizetype üblich = längste_katalogzeile;
         // Der Katalog wird in Blöcken von 64 KiB gelesen: die Zeile endet mit CR als letztem
         // Byte des ersten Blocks, ihr LF steht im zweiten.
         const qsizetype rahmen = zeile("").size();
         const QByteArray lang(65537 - rahmen, 'x');
-        QTest::newRow("CR LF über der Blockgrenze")
-            << zeile(lang) + zeile("Zweite") << 5001 << 2 << QByteArrayList{lang, "Zweite"};
+        QTest::newRow("CR LF über der Blockgrenze") << zeile(lang) + zeile("Zweite") << 5001 << 2
+                                                    << QByteArrayList{lang, "Zweite"} << üblich;
         const QByteArray sehr_lang(200000, 'y');
         QTest::newRow("Zeile über mehrere Blöcke")
             << zeile("Erste") + zeile(sehr_lang) + zeile("Dritte") << 5001 << 3
-            << QByteArrayList{"Erste", sehr_lang, "Dritte"};
+            << QByteArrayList{"Erste", sehr_lang, "Dritte"} << qsizetype(300000);
+        // Über der Grenze ist eine Zeile beschädigt: nicht gehalten, nicht gezählt.
+        QTest::newRow("überlange Zeile entfällt")
+            << zeile("Erste") + zeile(sehr_lang) + zeile("Dritte") << 5001 << 2
+            << QByteArrayList{"Erste", "Dritte"} << üblich;
+        const QByteArray hundert(100 - rahmen, 'z');
+        QTest::newRow("kleine Grenze: genau daran gehalten, eins darüber nicht")
+            << zeile(hundert) + zeile(hundert + "!") + zeile("Z") << 5001 << 2
+            << QByteArrayList{hundert, "Z"} << qsizetype(100 - 2);
+        QTest::newRow("Datei ohne Zeilenende, länger als die Grenze")
+            << QByteArray(1000, 'q') << 5001 << 0 << QByteArrayList{} << qsizetype(100);
         QTest::newRow("CR, LF, Leerzeichenzeile, letzte Zeile ohne Ende")
             << zeile("A").chopped(1) + zeile("B").chopped(2) + "\n   \r\n" + zeile("C").chopped(2)
-            << 5001 << 3 << QByteArrayList{"A", "B", "C"};
+            << 5001 << 3 << QByteArrayList{"A", "B", "C"} << üblich;
         QTest::newRow("mehr Zeilen als gehalten")
             << zeile("A") + "\r\n" + zeile("B") + zeile("C") + zeile("D") + zeile("E") << 3 << 5
-            << QByteArrayList{"A", "B", "C"};
-        QTest::newRow("leere Datei") << QByteArray() << 5001 << 0 << QByteArrayList{};
+            << QByteArrayList{"A", "B", "C"} << üblich;
+        QTest::newRow("leere Datei") << QByteArray() << 5001 << 0 << QByteArrayList{} << üblich;
     }
     void catalogueIsReadInBlocksAndKeepsTheHeldLines() {
         QFETCH(QByteArray, katalog);
         QFETCH(int, höchstens);
         QFETCH(int, nicht_leer);
         QFETCH(QByteArrayList, gehalten);
+        QFETCH(qsizetype, grenze);
         QBuffer datei(&katalog);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         Fragentabelle tabelle;
-        QCOMPARE(tabelle.laden(datei, höchstens), qsizetype(nicht_leer));
+        QCOMPARE(tabelle.laden(datei, höchstens, grenze), qsizetype(nicht_leer));
         QCOMPARE(tabelle.anzahl(), gehalten.size());
         for (int i = 0; i < gehalten.size(); ++i) {
             QCOMPARE(tabelle[size_t(i)].fragetext, gehalten[i]);
