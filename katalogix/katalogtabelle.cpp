@@ -1,12 +1,11 @@
 #include "katalogix/katalogtabelle.h"
 
+#include "common/ansi.h"
+#include "common/eintrag.h"
+#include "common/katalogtext.h"
 #include "common/katalogzeile.h"
 #include "common/zeilen.h"
 #include "katalogix/katalogpruefung.h"
-#include "platform/ansi.h"
-#include "ratewerk/eintrag.h"
-#include "ratewerk/katalogtext.h"
-#include "ratewerk/neueingabe.h"
 
 #include <array>
 
@@ -31,21 +30,8 @@ std::optional<QString> abspielknopf(const QString& zelle) {
 
 // Der erste Grund, aus dem der Editor diese Frage nicht speichern würde, oder leer.
 QString eintrag_prüfen(Eintrag& e) {
-    if (const auto fehler = frage_prüfen(e))
+    if (const auto fehler = neue_frage_prüfen(e))
         return fehler->meldung;
-    const QString& nummer = e.feld[richtig];
-    if (nummer.size() != 1 || !richtig_zulässig(nummer))
-        return QStringLiteral("Richtig ist „%1“: 1,2,3 oder 4 eingeben !").arg(nummer);
-    if (e.feld[frage].size() > fragelänge)
-        return QStringLiteral("Die Frage hat %1 Zeichen, höchstens %2 passen.")
-            .arg(e.feld[frage].size())
-            .arg(fragelänge);
-    for (int f = antwort1; f <= antwort4; ++f)
-        if (e.feld[size_t(f)].size() > antwortlänge)
-            return QStringLiteral("%1 hat %2 Zeichen, höchstens %3 passen.")
-                .arg(feldbezeichnung(f))
-                .arg(e.feld[size_t(f)].size())
-                .arg(antwortlänge);
     const auto knopf = abspielknopf(e.feld[playknopf]);
     if (!knopf)
         return QStringLiteral("Abspielknopf ist „%1“; erlaubt sind OK oder ja, NO, nein oder "

@@ -1,6 +1,6 @@
 #include "katalogix/tabelle.h"
 
-#include "platform/ansi.h"
+#include "common/ansi.h"
 
 #include <QStringDecoder>
 
