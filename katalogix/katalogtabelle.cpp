@@ -131,6 +131,7 @@ Tabellenimport tabelle_einlesen(const Tabelle& tabelle) {
         // die keine ist und auch keine gültige Frage, bricht den Import ab: nach der Stellung
         // gelesen, landeten sonst womöglich alle Felder in den falschen Spalten.
         const Tabellenzeile& kopf = tabelle.zeilen[0];
+        ergebnis.erste_zeile = kopf.zeile;
         int namen = 0, belegt = 0;
         for (const QString& zelle : kopf.zellen)
             if (!zelle.simplified().isEmpty()) {

@@ -25,6 +25,7 @@ struct Tabellenimport {
     // Deutsch; gesetzt, wenn die erste Zeile eine unbrauchbare Kopfzeile ist oder weder eine
     // Kopfzeile noch eine gültige Frage. Dann wird nichts übernommen.
     QString kopfzeilenfehler;
+    int erste_zeile = 1; // die Zeile der Datei, in der die erste Zeile der Tabelle steht
 };
 
 // Eine erste Zeile, deren Zellen Spaltennamen sind (in beliebiger Reihenfolge, leere Zellen

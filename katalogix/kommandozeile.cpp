@@ -140,7 +140,8 @@ int importieren(QStringList argumente, const QString& start, QTextStream& meldun
                               ? QStringLiteral("ohne Kopfzeile")
                               : QStringLiteral("erste Zeile unklar"));
     if (!ergebnis.kopfzeilenfehler.isEmpty()) {
-        meldungen << QStringLiteral("Zeile 1: ") << ergebnis.kopfzeilenfehler << '\n'
+        meldungen << QStringLiteral("Zeile %1: ").arg(ergebnis.erste_zeile)
+                  << ergebnis.kopfzeilenfehler << '\n'
                   << QStringLiteral("Nichts geschrieben.\n");
         return abgelehnt;
     }

@@ -264,10 +264,10 @@ class tst_kommandozeile : public QObject {
             << QStringList{"Was hört man?;Ton;;Bild;;1", "G;a;;b;;2"} << 0
             << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, ohne Kopfzeile.",
                            "2 Fragen nach k.dat geschrieben."};
-        QTest::newRow("fremde Kopfzeile")
-            << QStringList{"Answer 1;Question;Answer 3;Right", "Wien;Hauptstadt?;Graz;1"} << 1
+        QTest::newRow("fremde Kopfzeile nach einer Leerzeile")
+            << QStringList{"", "Answer 1;Question;Answer 3;Right", "Wien;Hauptstadt?;Graz;1"} << 1
             << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, erste Zeile unklar.",
-                           "Zeile 1: Weder eine Kopfzeile noch eine gültige Frage (Richtig muß "
+                           "Zeile 2: Weder eine Kopfzeile noch eine gültige Frage (Richtig muß "
                            "ausgefüllt werden !). Ohne Kopfzeile gilt die Reihenfolge Frage, "
                            "Antwort 1, Antwort 2, Antwort 3, Antwort 4, Richtig, Bild, Ton, "
                            "Abspielknopf; eine Kopfzeile benennt die Spalten in beliebiger "
