@@ -1,8 +1,8 @@
 #include "katalogix/inidatei.h"
 
+#include "common/ansi.h"
 #include "common/zahl.h"
 #include "common/zeilen.h"
-#include "platform/ansi.h"
 
 #include <cmath>
 

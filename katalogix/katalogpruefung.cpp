@@ -1,7 +1,7 @@
 #include "katalogix/katalogpruefung.h"
 
+#include "common/ansi.h"
 #include "common/zeilen.h"
-#include "platform/ansi.h"
 #include "platform/pfade.h"
 
 #include <QBuffer>

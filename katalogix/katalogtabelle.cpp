@@ -1,12 +1,11 @@
 #include "katalogix/katalogtabelle.h"
 
+#include "common/ansi.h"
+#include "common/eintrag.h"
+#include "common/katalogtext.h"
 #include "common/katalogzeile.h"
 #include "common/zeilen.h"
 #include "katalogix/katalogpruefung.h"
-#include "platform/ansi.h"
-#include "ratewerk/eintrag.h"
-#include "ratewerk/katalogtext.h"
-#include "ratewerk/neueingabe.h"
 
 #include <array>
 
@@ -31,21 +30,8 @@ std::optional<QString> abspielknopf(const QString& zelle) {
 
 // Der erste Grund, aus dem der Editor diese Frage nicht speichern würde, oder leer.
 QString eintrag_prüfen(Eintrag& e) {
-    if (const auto fehler = frage_prüfen(e))
+    if (const auto fehler = neue_frage_prüfen(e))
         return fehler->meldung;
-    const QString& nummer = e.feld[richtig];
-    if (nummer.size() != 1 || !richtig_zulässig(nummer))
-        return QStringLiteral("Richtig ist „%1“: 1,2,3 oder 4 eingeben !").arg(nummer);
-    if (e.feld[frage].size() > fragelänge)
-        return QStringLiteral("Die Frage hat %1 Zeichen, höchstens %2 passen.")
-            .arg(e.feld[frage].size())
-            .arg(fragelänge);
-    for (int f = antwort1; f <= antwort4; ++f)
-        if (e.feld[size_t(f)].size() > antwortlänge)
-            return QStringLiteral("%1 hat %2 Zeichen, höchstens %3 passen.")
-                .arg(feldbezeichnung(f))
-                .arg(e.feld[size_t(f)].size())
-                .arg(antwortlänge);
     const auto knopf = abspielknopf(e.feld[playknopf]);
     if (!knopf)
         return QStringLiteral("Abspielknopf ist „%1“; erlaubt sind OK oder ja, NO, nein oder "
@@ -55,21 +41,32 @@ QString eintrag_prüfen(Eintrag& e) {
     return {};
 }
 
+// Die Spalte, die eine Kopfzelle benennt, oder -1. Groß- und Kleinschreibung und Leerzeichen
+// am Rand zählen nicht.
+int spaltennummer(const QString& kopfzelle) {
+    const QString zelle = kopfzelle.simplified();
+    const QStringList namen = spaltennamen();
+    for (qsizetype k = 0; k < namen.size(); ++k)
+        if (zelle.compare(namen[k], Qt::CaseInsensitive) == 0)
+            return int(k);
+    return -1;
+}
+
+QString bekannte_spalten() {
+    return spaltennamen().mid(0, 9).join(QStringLiteral(", ")) +
+           QStringLiteral(" und Reserve 10 bis Reserve 26");
+}
+
 // Spalte je Kopfzeilenzelle, oder warum die Kopfzeile nicht taugt.
 QString spalten_aus_kopfzeile(const QStringList& kopf, QList<int>& spalte) {
     const QStringList namen = spaltennamen();
     QList<bool> gesehen(namen.size(), false);
     for (qsizetype i = 0; i < kopf.size(); ++i) {
-        const QString zelle = kopf[i].simplified();
-        int nummer = -1;
-        for (qsizetype k = 0; k < namen.size() && nummer < 0; ++k)
-            if (zelle.compare(namen[k], Qt::CaseInsensitive) == 0)
-                nummer = int(k);
-        if (nummer < 0 && !zelle.isEmpty())
+        const int nummer = spaltennummer(kopf[i]);
+        if (nummer < 0 && !kopf[i].simplified().isEmpty())
             return QStringLiteral("Spalte %1 der Kopfzeile heißt „%2“; bekannt sind %3.")
                 .arg(i + 1)
-                .arg(kopf[i], namen.mid(0, 9).join(QStringLiteral(", ")) +
-                                  QStringLiteral(" und Reserve 10 bis Reserve 26"));
+                .arg(kopf[i], bekannte_spalten());
         if (nummer >= 0 && gesehen[nummer])
             return QStringLiteral("Die Spalte „%1“ steht zweimal in der Kopfzeile.")
                 .arg(namen[nummer]);
@@ -81,6 +78,35 @@ QString spalten_aus_kopfzeile(const QStringList& kopf, QList<int>& spalte) {
         if (!gesehen[pflicht])
             return QStringLiteral("Der Kopfzeile fehlt die Spalte „%1“.").arg(namen[pflicht]);
     return {};
+}
+
+// Die Zeile der Tabelle als Katalogzeile in bau, oder warum der Editor diese Frage nicht
+// speichern würde.
+QString zeile_übernehmen(const Tabellenzeile& zeile, const QList<int>& spalte, Zeilenbau& bau) {
+    Eintrag e;
+    for (qsizetype i = 0; i < zeile.zellen.size(); ++i) {
+        const int k = i < spalte.size() ? spalte[i] : -1;
+        const QString& zelle = zeile.zellen[i];
+        if (k < 0) {
+            // Was unter keiner Spalte steht, ginge verloren.
+            if (!zelle.isEmpty())
+                return QStringLiteral("Zelle %1 steht unter keiner Spalte der Tabelle.").arg(i + 1);
+        } else if (k >= 9) {
+            // Reservefelder stehen unverschlüsselt; zeile_bauen meldet, was sie nicht tragen.
+            const auto bytes = nach_ansi(zelle);
+            if (!bytes)
+                return QStringLiteral("„%1“ enthält ein Zeichen, das eine Katalogdatei "
+                                      "(Windows-1252) nicht aufnehmen kann.")
+                    .arg(spaltennamen()[k]);
+            e.reserve[size_t(k - 9)] = *bytes;
+        } else {
+            e.feld[spaltenfeld[size_t(k)]] = zelle;
+        }
+    }
+    if (const QString fehler = eintrag_prüfen(e); !fehler.isEmpty())
+        return fehler;
+    bau = zeile_bauen(e);
+    return bau.fehler;
 }
 } // namespace
 
@@ -97,51 +123,50 @@ QStringList spaltennamen() {
 Tabellenimport tabelle_einlesen(const Tabelle& tabelle) {
     Tabellenimport ergebnis;
     QList<int> spalte; // Zelle -> Spalte; -1: leere Kopfzelle, Inhalt wird übergangen
+    for (int k = 0; k < spaltenzahl; ++k)
+        spalte.append(k);
     qsizetype erste = 0;
-    if (!tabelle.zeilen.isEmpty() && !tabelle.zeilen[0].zellen.isEmpty() &&
-        tabelle.zeilen[0].zellen[0].simplified().compare(QStringLiteral("Frage"),
-                                                         Qt::CaseInsensitive) == 0) {
-        ergebnis.kopfzeile = true;
-        ergebnis.kopfzeilenfehler = spalten_aus_kopfzeile(tabelle.zeilen[0].zellen, spalte);
+    if (!tabelle.zeilen.isEmpty()) {
+        // Eine Kopfzeile besteht aus Spaltennamen, in beliebiger Reihenfolge. Eine erste Zeile,
+        // die keine ist und auch keine gültige Frage, bricht den Import ab: nach der Stellung
+        // gelesen, landeten sonst womöglich alle Felder in den falschen Spalten.
+        const Tabellenzeile& kopf = tabelle.zeilen[0];
+        ergebnis.erste_zeile = kopf.zeile;
+        int namen = 0, belegt = 0;
+        for (const QString& zelle : kopf.zellen)
+            if (!zelle.simplified().isEmpty()) {
+                ++belegt;
+                namen += spaltennummer(zelle) >= 0;
+            }
+        Zeilenbau bau;
+        if (namen > 0 && namen == belegt) {
+            ergebnis.kopfzeile = true;
+            spalte.clear();
+            ergebnis.kopfzeilenfehler = spalten_aus_kopfzeile(kopf.zellen, spalte);
+            erste = 1;
+        } else if (const QString grund = zeile_übernehmen(kopf, spalte, bau); grund.isEmpty()) {
+            // Eine Frage, auch wenn eine ihrer Zellen wie eine Spalte heißt.
+        } else if (namen > 0) {
+            QList<int> verworfen;
+            ergebnis.kopfzeile = true;
+            ergebnis.kopfzeilenfehler =
+                spalten_aus_kopfzeile(kopf.zellen, verworfen) +
+                QStringLiteral(" Als Frage gelesen taugt die Zeile auch nicht: %1").arg(grund);
+        } else {
+            ergebnis.kopfzeilenfehler =
+                QStringLiteral("Weder eine Kopfzeile noch eine gültige Frage (%1). Ohne "
+                               "Kopfzeile gilt die Reihenfolge %2; eine Kopfzeile benennt die "
+                               "Spalten in beliebiger Reihenfolge.")
+                    .arg(grund, spaltennamen().mid(0, 9).join(QStringLiteral(", ")));
+        }
         if (!ergebnis.kopfzeilenfehler.isEmpty())
             return ergebnis;
-        erste = 1;
-    } else {
-        for (int k = 0; k < spaltenzahl; ++k)
-            spalte.append(k);
     }
 
     for (qsizetype z = erste; z < tabelle.zeilen.size(); ++z) {
         const Tabellenzeile& zeile = tabelle.zeilen[z];
-        Eintrag e;
-        QString fehler;
-        for (qsizetype i = 0; i < zeile.zellen.size() && fehler.isEmpty(); ++i) {
-            const int k = i < spalte.size() ? spalte[i] : -1;
-            const QString& zelle = zeile.zellen[i];
-            if (k < 0) {
-                // Was unter keiner Spalte steht, ginge verloren.
-                if (!zelle.isEmpty())
-                    fehler = QStringLiteral("Zelle %1 steht unter keiner Spalte der Tabelle.")
-                                 .arg(i + 1);
-            } else if (k >= 9) {
-                // Reservefelder stehen unverschlüsselt; zeile_bauen meldet, was sie nicht tragen.
-                if (const auto bytes = nach_ansi(zelle))
-                    e.reserve[size_t(k - 9)] = *bytes;
-                else
-                    fehler = QStringLiteral("„%1“ enthält ein Zeichen, das eine Katalogdatei "
-                                            "(Windows-1252) nicht aufnehmen kann.")
-                                 .arg(spaltennamen()[k]);
-            } else {
-                e.feld[spaltenfeld[size_t(k)]] = zelle;
-            }
-        }
-        if (fehler.isEmpty())
-            fehler = eintrag_prüfen(e);
         Zeilenbau bau;
-        if (fehler.isEmpty()) {
-            bau = zeile_bauen(e);
-            fehler = bau.fehler;
-        }
+        const QString fehler = zeile_übernehmen(zeile, spalte, bau);
         if (!fehler.isEmpty()) {
             ergebnis.absagen.append({zeile.zeile, zeile.bis_zeile, fehler});
             continue;

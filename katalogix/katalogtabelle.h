@@ -18,15 +18,19 @@ struct Absage {
 };
 
 struct Tabellenimport {
-    bool kopfzeile = false;
-    QByteArray katalog;       // die Zeilen der angenommenen Fragen, je mit CR LF
-    int angenommen = 0;       // Fragen in katalog
-    QList<Absage> absagen;    // abgelehnte Zeilen in Dateireihenfolge
-    QString kopfzeilenfehler; // deutsch; gesetzt, wenn die Kopfzeile unbrauchbar ist
+    bool kopfzeile = false; // die erste Zeile ist eine Kopfzeile oder sieht wie eine aus
+    QByteArray katalog;     // die Zeilen der angenommenen Fragen, je mit CR LF
+    int angenommen = 0;     // Fragen in katalog
+    QList<Absage> absagen;  // abgelehnte Zeilen in Dateireihenfolge
+    // Deutsch; gesetzt, wenn die erste Zeile eine unbrauchbare Kopfzeile ist oder weder eine
+    // Kopfzeile noch eine gültige Frage. Dann wird nichts übernommen.
+    QString kopfzeilenfehler;
+    int erste_zeile = 1; // die Zeile der Datei, in der die erste Zeile der Tabelle steht
 };
 
-// Eine erste Zeile, deren erste Zelle "Frage" heißt, ist die Kopfzeile; ihre Namen legen die
-// Spalten fest. Ohne Kopfzeile gilt die Reihenfolge von spaltennamen().
+// Eine erste Zeile, deren Zellen Spaltennamen sind (in beliebiger Reihenfolge, leere Zellen
+// erlaubt), ist die Kopfzeile; ihre Namen legen die Spalten fest. Ohne Kopfzeile gilt die
+// Reihenfolge von spaltennamen(), und die erste Zeile muss eine gültige Frage sein.
 Tabellenimport tabelle_einlesen(const Tabelle& tabelle);
 
 struct Tabellenexport {

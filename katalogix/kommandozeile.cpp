@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -21,6 +22,7 @@ const QString aufruf = QStringLiteral(
     "  Katalogix exportieren KATALOG TABELLE.csv\n"
     "  Katalogix pruefen KATALOG [DATENORDNER]\n"
     "  Katalogix zusammenfuehren AUSGABE KATALOG...\n"
+    "Angaben für Qt (etwa -platform offscreen) stehen vor dem Befehl.\n"
     "Rückgabe: 0 erledigt, 1 abgelehnt, 2 falscher Aufruf.\n");
 
 int falsch(QTextStream& meldungen, const QString& was) {
@@ -134,9 +136,12 @@ int importieren(QStringList argumente, const QString& start, QTextStream& meldun
                      .arg(QDir::toNativeSeparators(tabellenpfad), tabelle.zeichensatz,
                           trennzeichen_name(tabelle.trennzeichen),
                           ergebnis.kopfzeile ? QStringLiteral("mit Kopfzeile")
-                                             : QStringLiteral("ohne Kopfzeile"));
+                          : ergebnis.kopfzeilenfehler.isEmpty()
+                              ? QStringLiteral("ohne Kopfzeile")
+                              : QStringLiteral("erste Zeile unklar"));
     if (!ergebnis.kopfzeilenfehler.isEmpty()) {
-        meldungen << QStringLiteral("Zeile 1: ") << ergebnis.kopfzeilenfehler << '\n'
+        meldungen << QStringLiteral("Zeile %1: ").arg(ergebnis.erste_zeile)
+                  << ergebnis.kopfzeilenfehler << '\n'
                   << QStringLiteral("Nichts geschrieben.\n");
         return abgelehnt;
     }
@@ -261,6 +266,43 @@ int zusammenführen(const QStringList& argumente, const QString& start, QTextStr
     return ergebnis.ausgang == Zusammenführung::Ausgang::fertig ? erledigt : abgelehnt;
 }
 } // namespace
+
+QStringList befehl_ohne_qt_angaben(const QStringList& argumente) {
+    // Was Qt 6 den Argumenten entnimmt: Angaben mit einem Wert dahinter, Schalter ohne Wert und
+    // die, deren Wert mit = anhängt. Qt nimmt sie auch mit zwei Bindestrichen.
+    static const QStringList mit_wert = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("qwindowicon"), QStringLiteral("session"), QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        // nur unter X11
+        QStringLiteral("display"), QStringLiteral("geometry"), QStringLiteral("title"),
+        QStringLiteral("icon"), QStringLiteral("name"), QStringLiteral("visual")};
+    static const QStringList schalter = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
+                                         QStringLiteral("testability"), QStringLiteral("nograb"),
+                                         QStringLiteral("dograb")};
+    static const QStringList mit_gleichheitszeichen = {
+        QStringLiteral("style="), QStringLiteral("stylesheet="), QStringLiteral("qmljsdebugger=")};
+    qsizetype i = 0;
+    while (i < argumente.size()) {
+        QString angabe = argumente[i];
+        if (angabe.startsWith(QLatin1String("--")))
+            angabe.remove(0, 1);
+        if (!angabe.startsWith(QLatin1Char('-')))
+            break;
+        angabe.remove(0, 1);
+        if (mit_wert.contains(angabe))
+            i += 2;
+        else if (schalter.contains(angabe) ||
+                 std::any_of(mit_gleichheitszeichen.begin(), mit_gleichheitszeichen.end(),
+                             [&](const QString& a) { return angabe.startsWith(a); }))
+            i += 1;
+        else
+            break;
+    }
+    return argumente.mid(std::min(i, argumente.size()));
+}
 
 int kommandozeile_ausführen(const QStringList& argumente, const QString& startverzeichnis,
                             QTextStream& meldungen) {

@@ -10,12 +10,17 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // Mit einem Befehl arbeitet Katalogix ohne Fenster, also auch ohne Bildschirm.
-    if (argc > 1) {
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    // Mit einem Befehl arbeitet Katalogix ohne Fenster, also auch ohne Bildschirm. Qts eigene
+    // Angaben davor (etwa -platform offscreen) zählen nicht als Befehl; ohne Befehl wertet sie
+    // QApplication aus.
+    if (!befehl_ohne_qt_angaben(argumente).isEmpty()) {
         QCoreApplication anwendung(argc, argv);
         QTextStream meldungen(stderr);
-        return kommandozeile_ausführen(anwendung.arguments().mid(1), QDir::currentPath(),
-                                       meldungen);
+        return kommandozeile_ausführen(befehl_ohne_qt_angaben(anwendung.arguments().mid(1)),
+                                       QDir::currentPath(), meldungen);
     }
     QApplication anwendung(argc, argv);
     anwendung_einrichten(anwendung, QStringLiteral("Katalogix"));

@@ -1,6 +1,7 @@
 #include "katalogix/tabelle.h"
 
-#include "platform/ansi.h"
+#include "common/ansi.h"
+#include "common/zeilen.h"
 
 #include <QStringDecoder>
 
@@ -8,6 +9,9 @@
 
 namespace {
 constexpr QByteArrayView bom = "\xEF\xBB\xBF";
+// Was Tabellenkalkulationen als "Unicode" speichern: UTF-16, erkannt an seiner Kennung.
+constexpr QByteArrayView bom_utf16le = "\xFF\xFE";
+constexpr QByteArrayView bom_utf16be = "\xFE\xFF";
 
 bool ist_zeilenende(char z) {
     return z == '\r' || z == '\n';
@@ -23,22 +27,43 @@ qsizetype zeilenlänge(QByteArrayView text, qsizetype pos) {
     return ende - pos;
 }
 
-// Die erste Zeile mit Inhalt entscheidet; Anführungszeichen schützen ihren Inhalt.
+// Die erste Zeile, die mehr als Leerzeichen enthält, entscheidet: das Trennzeichen, das in ihr
+// außerhalb von Anführungszeichen am häufigsten steht; bei Gleichstand Komma vor Semikolon vor
+// Tabulator.
 char trennzeichen_erkennen(QByteArrayView text) {
-    int kommas = 0, semikolons = 0;
+    int kommas = 0, semikolons = 0, tabulatoren = 0;
     bool in_anführung = false, inhalt = false;
     for (char z : text) {
-        if (z == '"')
+        if (z == '"') {
             in_anführung = !in_anführung;
-        else if (!in_anführung && ist_zeilenende(z) && inhalt)
-            break;
-        else if (!in_anführung && z == ',')
-            ++kommas;
-        else if (!in_anführung && z == ';')
-            ++semikolons;
-        inhalt = inhalt || !(ist_zeilenende(z) || z == ' ' || z == '\t');
+            inhalt = true;
+        } else if (in_anführung) {
+            continue;
+        } else if (ist_zeilenende(z)) {
+            if (inhalt)
+                break;
+        } else {
+            kommas += z == ',';
+            semikolons += z == ';';
+            tabulatoren += z == '\t';
+            inhalt = inhalt || z != ' ';
+        }
     }
-    return semikolons > kommas ? ';' : ',';
+    char trennzeichen = ',';
+    int meiste = kommas;
+    if (semikolons > meiste) {
+        trennzeichen = ';';
+        meiste = semikolons;
+    }
+    if (tabulatoren > meiste)
+        trennzeichen = '\t';
+    return trennzeichen;
+}
+
+// Leerzeichen und Tabulatoren am Rand einer Zelle gehören zur Zelle, ob sie in
+// Anführungszeichen steht oder nicht (libcsv schnitte sie sonst nur bei Zellen ohne ab).
+int kein_leerraum(unsigned char) {
+    return 0;
 }
 
 struct Leser {
@@ -75,18 +100,51 @@ struct Leser {
 } // namespace
 
 QString trennzeichen_name(char trennzeichen) {
-    return trennzeichen == ';' ? QStringLiteral("Semikolon") : QStringLiteral("Komma");
+    switch (trennzeichen) {
+    case ';':
+        return QStringLiteral("Semikolon");
+    case '\t':
+        return QStringLiteral("Tabulator");
+    default:
+        return QStringLiteral("Komma");
+    }
 }
 
 Tabelle tabelle_lesen(QByteArrayView inhalt) {
     Tabelle tabelle;
-    if (inhalt.startsWith(bom))
-        inhalt = inhalt.sliced(bom.size());
-    QStringDecoder prüfer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString probe = prüfer.decode(inhalt);
     Leser leser;
-    leser.utf8 = !prüfer.hasError();
-    tabelle.zeichensatz = leser.utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+    QByteArray aus_utf16; // UTF-16 wird als UTF-8 weitergelesen; die Zeilen bleiben dieselben
+    if (inhalt.startsWith(bom_utf16le) || inhalt.startsWith(bom_utf16be)) {
+        tabelle.zeichensatz = QStringLiteral("UTF-16");
+        QStringDecoder utf16(inhalt.startsWith(bom_utf16le) ? QStringDecoder::Utf16LE
+                                                            : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        const QByteArrayView rest = inhalt.sliced(bom_utf16le.size());
+        const QString text = utf16.decode(rest);
+        if (utf16.hasError() || rest.size() % 2 != 0) {
+            tabelle.fehler = QStringLiteral("Die Tabelle ist als UTF-16 gekennzeichnet, enthält "
+                                            "aber Bytes, die kein UTF-16 sind.");
+            return tabelle;
+        }
+        aus_utf16 = text.toUtf8();
+        inhalt = aus_utf16;
+    } else {
+        if (inhalt.startsWith(bom))
+            inhalt = inhalt.sliced(bom.size());
+        QStringDecoder prüfer(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString probe = prüfer.decode(inhalt);
+        leser.utf8 = !prüfer.hasError();
+        tabelle.zeichensatz = leser.utf8 ? QStringLiteral("UTF-8") : QStringLiteral("Windows-1252");
+    }
+    // Nullbytes stehen in keinem Text; so sieht UTF-16 aus, dem die Kennung fehlt.
+    if (const qsizetype null = inhalt.indexOf('\0'); null >= 0) {
+        tabelle.fehler =
+            QStringLiteral("Zeile %1 der Tabelle enthält ein Nullbyte. Ist sie UTF-16 ohne "
+                           "Kennung (BOM)? Dann bitte als UTF-8 oder als Unicode mit BOM "
+                           "speichern.")
+                .arg(zeilen_teilen(inhalt.first(null + 1)).size());
+        return tabelle;
+    }
     tabelle.trennzeichen = trennzeichen_erkennen(inhalt);
 
     csv_parser parser;
@@ -97,6 +155,7 @@ Tabelle tabelle_lesen(QByteArrayView inhalt) {
         return tabelle;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(tabelle.trennzeichen));
+    csv_set_space_func(&parser, kein_leerraum);
 
     // Zeile für Zeile übergeben, damit jede Tabellenzeile ihre Zeilennummer in der Datei kennt.
     qsizetype pos = 0;

@@ -15,18 +15,20 @@ struct Tabellenzeile {
 };
 
 struct Tabelle {
-    QString zeichensatz; // "UTF-8" oder "Windows-1252"
-    char trennzeichen = ',';
+    QString zeichensatz;         // "UTF-8", "UTF-16" oder "Windows-1252"
+    char trennzeichen = ',';     // Komma, Semikolon oder Tabulator
     QList<Tabellenzeile> zeilen; // ohne Zeilen, deren Zellen alle leer sind
     QString fehler;              // deutsch, mit Zeilennummer; leer, wenn gelesen
 };
 
-// Eine Datei, die als UTF-8 gültig ist, gilt als UTF-8 (ein BOM wird übergangen), jede andere
-// als Windows-1252. Trennzeichen ist, was in der ersten Zeile außerhalb von Anführungszeichen
-// häufiger steht: Semikolon oder Komma.
+// Eine Datei mit der Kennung (BOM) von UTF-16 gilt als UTF-16, wie Tabellenkalkulationen ihren
+// "Unicode"-Text schreiben; eine, die als UTF-8 gültig ist, als UTF-8 (ein BOM wird übergangen);
+// jede andere als Windows-1252. Trennzeichen ist, was in der ersten Zeile außerhalb von
+// Anführungszeichen am häufigsten steht: Komma, Semikolon oder Tabulator. Leerzeichen am Rand
+// einer Zelle gehören zu ihr, mit und ohne Anführungszeichen.
 Tabelle tabelle_lesen(QByteArrayView inhalt);
 
-// "Komma" oder "Semikolon", für Meldungen.
+// "Komma", "Semikolon" oder "Tabulator", für Meldungen.
 QString trennzeichen_name(char trennzeichen);
 
 // UTF-8 mit BOM (damit Tabellenkalkulationen die Umlaute erkennen), Komma, jede Zelle in

@@ -1,8 +1,8 @@
 #pragma once
 // Ein Katalog in Bearbeitung: alle Einträge im Speicher, die gezeigte Stelle, die Löschmarken
 // und das Zurückschreiben. Das Fenster zeigt nur, was hier steht.
-#include "ratewerk/eintrag.h"
-#include "ratewerk/katalogtext.h"
+#include "common/eintrag.h"
+#include "common/katalogtext.h"
 
 #include <QByteArray>
 #include <QString>

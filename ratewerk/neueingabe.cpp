@@ -1,10 +1,9 @@
 #include "ratewerk/neueingabe.h"
 
-#include "common/zahl.h"
-#include "platform/ansi.h"
+#include "common/ansi.h"
+#include "common/katalogtext.h"
 #include "platform/datei_ersetzen.h"
 #include "platform/pfade.h"
-#include "ratewerk/katalogtext.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,26 +76,6 @@ Katalogziel katalog_bereitstellen(const QString& startverzeichnis, const QString
                           .arg(QDir::toNativeSeparators(ziel.pfad), grund);
     }
     return ziel;
-}
-
-std::optional<Prüffehler> frage_prüfen(const Eintrag& neu) {
-    const QString antworten = QStringLiteral("Antwort 1 und 3 ist das mindeste!");
-    if (neu.feld[frage].isEmpty())
-        return Prüffehler{QStringLiteral("Frage muß schon gestellt werden."), frage};
-    if (neu.feld[antwort1].isEmpty())
-        return Prüffehler{antworten, antwort1};
-    if (neu.feld[antwort3].isEmpty())
-        return Prüffehler{antworten, antwort3};
-    if (neu.feld[richtig].isEmpty())
-        return Prüffehler{QStringLiteral("Richtig muß ausgefüllt werden !"), richtig};
-    return std::nullopt;
-}
-
-bool richtig_zulässig(const QString& text) {
-    if (text.isEmpty())
-        return true;
-    const double wert = zahl_lesen(text.toLatin1());
-    return wert >= 1 && wert <= 4;
 }
 
 Anhängeergebnis frage_anhängen(const QString& katalogpfad, const Eintrag& neu) {

@@ -1,10 +1,9 @@
 #pragma once
-// Neue Fragen an einen Katalog im Ordner DATEN anhängen: Ziel bereitstellen, Felder prüfen,
-// die Zeile in einem Zug anhängen.
-#include "ratewerk/eintrag.h"
+// Neue Fragen an einen Katalog im Ordner DATEN anhängen: Ziel bereitstellen und die Zeile in
+// einem Zug anhängen. Was eine neue Frage erfüllen muss, steht in common/eintrag.h.
+#include "common/eintrag.h"
 
 #include <QString>
-#include <optional>
 
 struct Katalogziel {
     QString pfad;                 // die Katalogdatei; sie existiert, wenn fehler leer ist
@@ -16,23 +15,6 @@ struct Katalogziel {
 // Ein Name mit Ordneranteil oder mit Zeichen, die kein Dateiname tragen kann, wird
 // abgelehnt, bevor etwas angelegt wird.
 Katalogziel katalog_bereitstellen(const QString& startverzeichnis, const QString& dateiname);
-
-// So viel nehmen die Eingabefelder für Frage und Antworten auf; der Import aus Tabellen hält
-// dieselben Grenzen ein.
-inline constexpr int fragelänge = 100;
-inline constexpr int antwortlänge = 29;
-
-struct Prüffehler {
-    QString meldung;
-    int feld; // das Eingabefeld, das den Fokus bekommt
-};
-
-// Die Pflichtfelder einer neuen Frage, in der Reihenfolge, in der sie gemeldet werden.
-// Leerzeichen zählen als Text.
-std::optional<Prüffehler> frage_prüfen(const Eintrag& neu);
-
-// Leer oder eine Zahl von 1 bis 4 am Anfang des Textes.
-bool richtig_zulässig(const QString& text);
 
 // Hängt die Frage als eine Zeile an. Scheitert es, steht der Grund da, und die Datei hat
 // wieder ihre alte Länge.

@@ -25,8 +25,8 @@ namespace {
 constexpr int innenbreite = 6690;
 constexpr int innenhöhe = 4335;
 
-// Höchstlängen beim Tippen; beim Zeigen eines gelesenen Eintrags gelten sie nicht.
-constexpr int richtiglänge = 1;
+// Bild- und Soundnamen haben keine Höchstlänge; beim Zeigen eines gelesenen Eintrags gelten
+// auch die der anderen Felder nicht.
 constexpr int ohne_grenze = 32767;
 
 template <typename T> T* benannt(T* element, const QString& name) {
@@ -101,7 +101,7 @@ void ratewerkform::steuerelemente_anlegen() {
         return f;
     };
 
-    beschriftung(QStringLiteral("Label7"), QStringLiteral("Frage=max 100 Zeichen"),
+    beschriftung(QStringLiteral("Label7"), QStringLiteral("Frage=max %1 Zeichen").arg(fragelänge),
                  twips(120, 60, 3000, 240));
     frage = benannt(new QPlainTextEdit(this), QStringLiteral("frage"));
     frage->setGeometry(twips(120, 300, 4200, 630));
@@ -111,7 +111,7 @@ void ratewerkform::steuerelemente_anlegen() {
     connect(frage, &QPlainTextEdit::textChanged, frage, [this] { frage_begrenzen(frage); });
 
     const std::array<QString, 4> antworttitel{
-        QStringLiteral("Antwort 1=max 29 Zeichen"), QStringLiteral("Antwort 2"),
+        QStringLiteral("Antwort 1=max %1 Zeichen").arg(antwortlänge), QStringLiteral("Antwort 2"),
         QStringLiteral("Antwort 3"), QStringLiteral("Antwort 4")};
     for (int i = 0; i < 4; ++i) {
         const int oben = 1020 + i * 585;

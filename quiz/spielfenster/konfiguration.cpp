@@ -1,10 +1,10 @@
 // Konfigurationsdatei und Fragenkatalog einlesen.
+#include "common/ansi.h"
 #include "common/inizeile.h"
 #include "common/katalogzeile.h"
 #include "common/kodieren.h"
 #include "common/zahl.h"
 #include "common/zeilen.h"
-#include "platform/ansi.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 

@@ -1,7 +1,7 @@
 // Der Weg einer Frage: ziehen, zeigen, Antwortzeit, Antwort, Punkte, nächste Frage, Spielende.
+#include "common/ansi.h"
 #include "common/katalogzeile.h"
 #include "common/zeilen.h"
-#include "platform/ansi.h"
 #include "platform/pfade.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"

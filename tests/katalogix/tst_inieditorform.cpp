@@ -1,9 +1,9 @@
 // Der Konfigurationseditor, wie ihn der Anwender bedient: öffnen, ändern, speichern, und was
 // der Spieler dann aus der gespeicherten Datei macht.
 #include "attrappen.h"
+#include "common/ansi.h"
 #include "katalogix/inieditorform.h"
 #include "katalogix/katalogixform.h"
-#include "platform/ansi.h"
 #include "quiz/spielfenster/quizform.h"
 #include "schreibproben.h"
 #include "spielordner.h"

@@ -1,8 +1,11 @@
 // Katalogix auf der Kommandozeile: Tabellen einlesen und ausgeben, prüfen, zusammenführen.
+#include "common/katalogtext.h"
 #include "katalogix/kommandozeile.h"
 #include "schreibproben.h"
 
 #include <QProcess>
+#include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -10,11 +13,31 @@
 namespace {
 const QString kataloge = QStringLiteral(KATALOGE);
 const QString demo = QStringLiteral(DEMO_ORDNER);
+const QString tabellen = QStringLiteral(TABELLEN);
 
 // Eine Tabelle aus Zeilen, die der Test lesbar hinschreibt; CR LF wie aus einer
 // Tabellenkalkulation.
 QByteArray tabelle(const QStringList& zeilen) {
     return zeilen.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
+}
+
+// Die Fragen der Tabellen in tabellen/, so wie der Katalog sie danach enthalten muss: die
+// Spalten nach ihren Namen zugeordnet, Leerzeichen am Rand einer Zelle erhalten.
+QByteArray katalog_der_calc_tabellen() {
+    const QList<QStringList> fragen = {
+        {"Wie heißt die Hauptstadt von Österreich?", "Wien", " Linz", "Graz ", "", "", "1", "",
+         "NO"},
+        {"Wie grüßt man in Bayern außer mit \"Servus\"?", "Grüß Gott", "Moin", "Tach", "", "", "1",
+         "servus.wav", "OK"},
+        {"Was kostet 1 € in Cent; ungefähr?", "100", "1,5", "10", "", "", "1", "", "NO"}};
+    QByteArray katalog;
+    for (const QStringList& felder : fragen) {
+        Eintrag e;
+        for (int f = 0; f < feldanzahl; ++f)
+            e.feld[size_t(f)] = felder[f];
+        katalog += zeile_bauen(e).zeile;
+    }
+    return katalog;
 }
 } // namespace
 
@@ -144,6 +167,10 @@ class tst_kommandozeile : public QObject {
         QTest::newRow("Abspielknopf unklar")
             << "F;a;;b;;1;;;vielleicht"
             << "Abspielknopf ist „vielleicht“; erlaubt sind OK oder ja, NO, nein oder leer.";
+        QTest::newRow("Buchstabe außerhalb der Verschlüsselung")
+            << "F;a;;bý;;1;;;"
+            << "Das Feld „Antwort 3“ enthält das Zeichen „ý“; die Verschlüsselung des Katalogs "
+               "kann es nicht aufnehmen.";
         QTest::newRow("zu viele Zellen") << "F;a;;b;;1;;;;;x"
                                          << "Zelle 11 steht unter keiner Spalte der Tabelle.";
         // Ein Zeichen, dessen verschlüsselte Form ein Zeilenende wäre.
@@ -192,6 +219,123 @@ class tst_kommandozeile : public QObject {
                                                  QByteArray(",\"\"").repeated(17) + "\r\n");
     }
 
+    // Dieselbe Tabelle, wie LibreOffice Calc sie speichert: als "Unicode"-Text (UTF-16 mit
+    // Kennung, Tabulator, CR LF), als UTF-8 mit Tabulator, mit Komma mit und ohne
+    // Anführungszeichen um jede Textzelle und mit Semikolon in Windows-1252. Ihre Kopfzeile
+    // beginnt mit "Antwort 1", und zwei Zellen haben Leerzeichen am Rand: jede ergibt denselben
+    // Katalog, auch mit --ueberspringen.
+    void officeExportsGiveTheSameCatalogue_data() {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("erkannt");
+        QTest::newRow("Unicode-Text") << "calc_unicode.txt"
+                                      << "Zeichensatz UTF-16, Trennzeichen Tabulator";
+        QTest::newRow("UTF-8, Tabulator") << "calc_utf8_tabulator.tsv"
+                                          << "Zeichensatz UTF-8, Trennzeichen Tabulator";
+        QTest::newRow("Komma") << "calc_komma.csv"
+                               << "Zeichensatz UTF-8, Trennzeichen Komma";
+        QTest::newRow("Komma, Text in Anführung") << "calc_komma_alle_texte_in_anfuehrung.csv"
+                                                  << "Zeichensatz UTF-8, Trennzeichen Komma";
+        QTest::newRow("Semikolon, Windows-1252")
+            << "calc_semikolon_windows1252.csv"
+            << "Zeichensatz Windows-1252, Trennzeichen Semikolon";
+    }
+    void officeExportsGiveTheSameCatalogue() {
+        QFETCH(QString, datei);
+        QFETCH(QString, erkannt);
+        const QString tabelle = tabellen + "/" + datei;
+        QCOMPARE(aufrufen({"importieren", "--ueberspringen", tabelle, "k.dat"}), 0);
+        QCOMPARE(meldezeilen(), QStringList({tabelle + ": " + erkannt + ", mit Kopfzeile.",
+                                             "3 Fragen nach " + pfad("k.dat") + " geschrieben."}));
+        QCOMPARE(datei_lesen(pfad("k.dat")), katalog_der_calc_tabellen());
+    }
+
+    // Ob die erste Zeile eine Kopfzeile ist, entscheiden ihre Namen, nicht ihre Stellung; was
+    // weder Kopfzeile noch gültige Frage ist, hält den ganzen Import auf, auch mit
+    // --ueberspringen, statt die Spalten nach ihrer Stellung zu lesen.
+    void firstRowIsHeaderQuestionOrRefused_data() {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("meldungen"); // ohne den Pfad am Anfang der ersten
+        QTest::newRow("Kopfzeile umgestellt, eine Spalte leer")
+            << QStringList{"Richtig;;antwort 3; ANTWORT 1 ;Frage", "1;;b;a;F"} << 0
+            << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, mit Kopfzeile.",
+                           "1 Frage nach k.dat geschrieben."};
+        QTest::newRow("Frage mit Zellen, die wie Spalten heißen")
+            << QStringList{"Was hört man?;Ton;;Bild;;1", "G;a;;b;;2"} << 0
+            << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, ohne Kopfzeile.",
+                           "2 Fragen nach k.dat geschrieben."};
+        QTest::newRow("fremde Kopfzeile nach einer Leerzeile")
+            << QStringList{"", "Answer 1;Question;Answer 3;Right", "Wien;Hauptstadt?;Graz;1"} << 1
+            << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, erste Zeile unklar.",
+                           "Zeile 2: Weder eine Kopfzeile noch eine gültige Frage (Richtig muß "
+                           "ausgefüllt werden !). Ohne Kopfzeile gilt die Reihenfolge Frage, "
+                           "Antwort 1, Antwort 2, Antwort 3, Antwort 4, Richtig, Bild, Ton, "
+                           "Abspielknopf; eine Kopfzeile benennt die Spalten in beliebiger "
+                           "Reihenfolge.",
+                           "Nichts geschrieben."};
+        QTest::newRow("ungültige erste Frage")
+            << QStringList{"F;a;;b;;7", "G;a;;b;;2"} << 1 << QStringList{};
+        QTest::newRow("Kopfzeile mit Tippfehler und Antwort 1 vorn")
+            << QStringList{"Antwort 1;Frgae;Antwort 3;Richtig", "Wien;Hauptstadt?;Graz;1"} << 1
+            << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, mit Kopfzeile.",
+                           "Zeile 1: Spalte 2 der Kopfzeile heißt „Frgae“; bekannt sind Frage, "
+                           "Antwort 1, Antwort 2, Antwort 3, Antwort 4, Richtig, Bild, Ton, "
+                           "Abspielknopf und Reserve 10 bis Reserve 26. Als Frage gelesen taugt "
+                           "die Zeile auch nicht: Richtig muß ausgefüllt werden !",
+                           "Nichts geschrieben."};
+    }
+    void firstRowIsHeaderQuestionOrRefused() {
+        QFETCH(QStringList, zeilen);
+        QFETCH(int, status);
+        QFETCH(QStringList, meldungen);
+        anlegen("t.csv", tabelle(zeilen));
+        QCOMPARE(aufrufen({"importieren", "--ueberspringen", "t.csv", "k.dat"}), status);
+        QStringList gemeldet = meldezeilen();
+        QVERIFY(gemeldet.value(0).startsWith(pfad("t.csv") + ": "));
+        gemeldet[0].remove(0, pfad("t.csv").size() + 2);
+        gemeldet.replaceInStrings(pfad("k.dat"), "k.dat");
+        if (!meldungen.isEmpty())
+            QCOMPARE(gemeldet, meldungen);
+        else
+            QVERIFY2(gemeldet.value(1).startsWith("Zeile 1: Weder eine Kopfzeile noch eine "
+                                                  "gültige Frage (Richtig ist „7“"),
+                     qPrintable(gemeldet.join('\n')));
+        QCOMPARE(QFile::exists(pfad("k.dat")), status == 0);
+    }
+
+    // UTF-16 nur mit seiner Kennung; ohne sie oder beschädigt ein klarer Grund statt
+    // verstümmelter Fragen.
+    void utf16IsReadByItsMarkAndRefusedWithoutIt_data() {
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<QString>("meldung");
+        const QString text = QStringLiteral("Grüße\ta\t\tb\t\t2\r\n");
+        QStringEncoder be(QStringEncoder::Utf16BE);
+        QStringEncoder le(QStringEncoder::Utf16LE);
+        QTest::newRow("UTF-16 BE mit Kennung")
+            << QByteArray("\xFE\xFF") + QByteArray(be.encode(text))
+            << "Zeichensatz UTF-16, Trennzeichen Tabulator, ohne Kopfzeile.";
+        QTest::newRow("UTF-16 LE ohne Kennung")
+            << QByteArray(le.encode(text))
+            << "Zeile 1 der Tabelle enthält ein Nullbyte. Ist sie UTF-16 ohne Kennung (BOM)? "
+               "Dann bitte als UTF-8 oder als Unicode mit BOM speichern.";
+        QTest::newRow("UTF-16 LE abgeschnitten")
+            << QByteArray("\xFF\xFE") + QByteArray(le.encode(text)).chopped(1)
+            << "Die Tabelle ist als UTF-16 gekennzeichnet, enthält aber Bytes, die kein UTF-16 "
+               "sind.";
+    }
+    void utf16IsReadByItsMarkAndRefusedWithoutIt() {
+        QFETCH(QByteArray, inhalt);
+        QFETCH(QString, meldung);
+        anlegen("t.csv", inhalt);
+        const int status = aufrufen({"importieren", "t.csv", "k.dat"});
+        QVERIFY2(m_meldungen.contains(meldung), qPrintable(m_meldungen));
+        QCOMPARE(status, meldung.startsWith("Zeichensatz") ? 0 : 1);
+        if (status == 0)
+            QCOMPARE(datei_lesen(pfad("k.dat")),
+                     QByteArray("\"Ju\xFF\xE2h\",\"d\",\"\",\"e\",\"\",\"\",\"5\",\"\",\"QR\"") +
+                         QByteArray(",\"\"").repeated(17) + "\r\n");
+    }
+
     void importRefusesWholeFileForBadHeaderOrOpenQuote_data() {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("meldung");
@@ -206,6 +350,10 @@ class tst_kommandozeile : public QObject {
         QTest::newRow("Anführungszeichen mitten in der Zelle")
             << QByteArray("F;a;;b;;1\n\"G\"x;a;;b;;1\n")
             << "Zeile 2 der Tabelle lässt sich nicht lesen: ein Anführungszeichen steht mitten "
+               "in einer Zelle.";
+        QTest::newRow("Leerzeichen vor dem Anführungszeichen")
+            << QByteArray("F, \"a\",,b,,1\n")
+            << "Zeile 1 der Tabelle lässt sich nicht lesen: ein Anführungszeichen steht mitten "
                "in einer Zelle.";
         QTest::newRow("offenes Anführungszeichen")
             << QByteArray("F;a;;b;;1\nG;a;;b;;1\n\"H;a;;b;;1\nI;a\n")
@@ -324,6 +472,77 @@ class tst_kommandozeile : public QObject {
         QVERIFY(m_meldungen.contains("Katalogix importieren TABELLE.csv KATALOG"));
     }
 
+    // Qts eigene Angaben vor einem Befehl sind kein Befehl; was nach dem Befehl steht, gehört
+    // ihm.
+    void qtOptionsInFrontAreLeftToQt_data() {
+        QTest::addColumn<QStringList>("argumente");
+        QTest::addColumn<QStringList>("befehl");
+        QTest::newRow("nur Qt") << QStringList{"-platform", "offscreen"} << QStringList{};
+        QTest::newRow("zwei Bindestriche")
+            << QStringList{"--platform", "offscreen", "--reverse"} << QStringList{};
+        QTest::newRow("vor dem Befehl")
+            << QStringList{"-platform", "offscreen", "-style=fusion", "pruefen", "a.dat"}
+            << QStringList{"pruefen", "a.dat"};
+        QTest::newRow("X11") << QStringList{"-display", ":1", "-name", "n", "-nograb", "hilfe"}
+                             << QStringList{"hilfe"};
+        QTest::newRow("nach dem Befehl") << QStringList{"exportieren", "-platform", "b.csv"}
+                                         << QStringList{"exportieren", "-platform", "b.csv"};
+        QTest::newRow("eigene Angabe") << QStringList{"--ueberspringen", "importieren"}
+                                       << QStringList{"--ueberspringen", "importieren"};
+        QTest::newRow("Wert fehlt") << QStringList{"-platform"} << QStringList{};
+        QTest::newRow("= nur, wo Qt es nimmt")
+            << QStringList{"-platform=offscreen"} << QStringList{"-platform=offscreen"};
+    }
+    void qtOptionsInFrontAreLeftToQt() {
+        QFETCH(QStringList, argumente);
+        QFETCH(QStringList, befehl);
+        QCOMPARE(befehl_ohne_qt_angaben(argumente), befehl);
+    }
+
+    // Ohne Befehl öffnet Katalogix sein Fenster, auch wenn Qt-Angaben davor stehen: hier auf
+    // einem eigenen virtuellen Bildschirm, den erst -platform xcb -display wählen.
+    void qtOptionsWithoutCommandOpenTheWindow() {
+        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        const QString xdotool = QStandardPaths::findExecutable("xdotool");
+        if (xvfb.isEmpty() || xdotool.isEmpty())
+            QSKIP("Xvfb oder xdotool fehlt (Pakete xvfb, xdotool).");
+        QProcess bildschirm;
+        bildschirm.start(xvfb,
+                         {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        QVERIFY(bildschirm.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            bildschirm.canReadLine() || bildschirm.state() == QProcess::NotRunning, 20000);
+        const QString anzeige = ":" + QString::fromUtf8(bildschirm.readLine()).trimmed();
+        QVERIFY2(anzeige.size() > 1, "Xvfb nannte keinen Bildschirm");
+
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove("DISPLAY");
+        umgebung.remove("WAYLAND_DISPLAY");
+        umgebung.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess programm;
+        programm.setProcessEnvironment(umgebung);
+        programm.setWorkingDirectory(m_ordner->path());
+        programm.start(QStringLiteral(KATALOGIX), {"-platform", "xcb", "-display", anzeige});
+        QVERIFY(programm.waitForStarted());
+
+        auto fenster_da = [&] {
+            QProcess suche;
+            QProcessEnvironment mit_anzeige;
+            mit_anzeige.insert("DISPLAY", anzeige);
+            suche.setProcessEnvironment(mit_anzeige);
+            suche.start(xdotool, {"search", "--name", "QUIZ Kataloge zusammenführen"});
+            return suche.waitForFinished(10000) && suche.exitCode() == 0 &&
+                   !suche.readAllStandardOutput().trimmed().isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(fenster_da() || programm.state() == QProcess::NotRunning, 30000);
+        const QString ausgabe = QString::fromUtf8(programm.readAllStandardError());
+        QVERIFY2(programm.state() == QProcess::Running, qPrintable(ausgabe));
+        programm.terminate();
+        QVERIFY(programm.waitForFinished(10000));
+        bildschirm.terminate();
+        QVERIFY(bildschirm.waitForFinished(10000));
+    }
+
     // Das Programm selbst: mit einem Befehl braucht es keinen Bildschirm.
     void programRunsWithoutDisplay_data() {
         QTest::addColumn<QStringList>("argumente");
@@ -335,6 +554,9 @@ class tst_kommandozeile : public QObject {
             << QStringList{"pruefen", "fehlt.dat"} << 1 << "fehlt.dat ist keine Datei.";
         QTest::newRow("falscher Aufruf")
             << QStringList{"machen"} << 2 << "Unbekannter Befehl: machen";
+        QTest::newRow("Qt-Angaben vor dem Befehl")
+            << QStringList{"-platform", "offscreen", "-style=fusion", "pruefen", "fehlt.dat"} << 1
+            << "fehlt.dat ist keine Datei.";
     }
     void programRunsWithoutDisplay() {
         QFETCH(QStringList, argumente);

@@ -1,5 +1,5 @@
-// Neue Fragen ohne Fenster: Ziel im Ordner DATEN, Pflichtfelder, Prüfung der richtigen
-// Antwort und das Anhängen einer Zeile, auch wenn es scheitert.
+// Neue Fragen ohne Fenster: Ziel im Ordner DATEN und das Anhängen einer Zeile, auch wenn es
+// scheitert. Die Prüfung der Felder testet tests/common/tst_eintrag.
 #include "common/katalogzeile.h"
 #include "ratewerk/neueingabe.h"
 #include "werkbank.h"
@@ -111,60 +111,6 @@ class tst_neueingabe : public QObject {
         const Katalogziel ziel = katalog_bereitstellen(platte.pfad(), QStringLiteral("quiz.dat"));
         QVERIFY2(ziel.fehler.contains(QStringLiteral("nicht anlegen")), qPrintable(ziel.fehler));
         QVERIFY(!ziel.ordner_angelegt);
-    }
-
-    void requiredFieldsAreCheckedInOrder_data() {
-        QTest::addColumn<QStringList>("leer"); // Felder, die leer bleiben
-        QTest::addColumn<QString>("meldung");
-        QTest::addColumn<int>("fokus");
-        const QString antworten = QStringLiteral("Antwort 1 und 3 ist das mindeste!");
-        QTest::newRow("alles leer") << QStringList{"frage", "a1", "a3", "richtig"}
-                                    << "Frage muß schon gestellt werden." << int(frage);
-        QTest::newRow("Antwort 1 leer")
-            << QStringList{"a1", "a3", "richtig"} << antworten << int(antwort1);
-        QTest::newRow("Antwort 3 leer")
-            << QStringList{"a3", "richtig"} << antworten << int(antwort3);
-        QTest::newRow("richtig leer")
-            << QStringList{"richtig"} << "Richtig muß ausgefüllt werden !" << int(richtig);
-    }
-    void requiredFieldsAreCheckedInOrder() {
-        QFETCH(QStringList, leer);
-        QFETCH(QString, meldung);
-        QFETCH(int, fokus);
-        Eintrag e = neue_frage();
-        if (leer.contains(QStringLiteral("frage")))
-            e.feld[frage].clear();
-        if (leer.contains(QStringLiteral("a1")))
-            e.feld[antwort1].clear();
-        if (leer.contains(QStringLiteral("a3")))
-            e.feld[antwort3].clear();
-        if (leer.contains(QStringLiteral("richtig")))
-            e.feld[richtig].clear();
-        const auto fehler = frage_prüfen(e);
-        QVERIFY(fehler);
-        QCOMPARE(fehler->meldung, meldung);
-        QCOMPARE(fehler->feld, fokus);
-    }
-
-    void blanksAreTextAndAnswers2And4MayBeEmpty() {
-        Eintrag e = neue_frage(QStringLiteral("   "));
-        e.feld[antwort1] = QStringLiteral(" ");
-        QVERIFY(!frage_prüfen(e));
-    }
-
-    void rightAnswerBox_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("zulässig");
-        QTest::newRow("leer") << "" << true;
-        for (const char* z : {"1", "2", "3", "4"})
-            QTest::newRow(z) << z << true;
-        for (const char* z : {"0", "5", "9", "a", " ", "-"})
-            QTest::newRow(z) << z << false;
-    }
-    void rightAnswerBox() {
-        QFETCH(QString, text);
-        QFETCH(bool, zulässig);
-        QCOMPARE(richtig_zulässig(text), zulässig);
     }
 
     void threeAppendsGiveThreeReadableLines() {

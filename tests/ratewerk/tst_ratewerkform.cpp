@@ -2,7 +2,7 @@
 // bearbeiten, Bilder und Klänge wählen. Meldungen und Dateidialoge kommen aus dem Skript.
 #include "../quiz/spielordner.h"
 #include "attrappen.h"
-#include "platform/ansi.h"
+#include "common/ansi.h"
 #include "platform/bild.h"
 #include "quiz/spielfenster/quizform.h"
 #include "ratewerk/ratewerkform.h"

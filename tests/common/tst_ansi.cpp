@@ -1,4 +1,4 @@
-#include "platform/ansi.h"
+#include "common/ansi.h"
 
 #include <QTest>
 

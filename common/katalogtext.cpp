@@ -1,31 +1,9 @@
-#include "ratewerk/katalogtext.h"
+#include "common/katalogtext.h"
 
+#include "common/ansi.h"
 #include "common/katalogzeile.h"
 #include "common/kodieren.h"
 #include "common/zeilen.h"
-#include "platform/ansi.h"
-
-QString feldbezeichnung(int feld) {
-    switch (feld) {
-    case frage:
-        return QStringLiteral("Frage");
-    case antwort1:
-    case antwort2:
-    case antwort3:
-    case antwort4:
-        return QStringLiteral("Antwort %1").arg(feld - antwort1 + 1);
-    case bildpfad:
-        return QStringLiteral("Bilddatei");
-    case richtig:
-        return QStringLiteral("Richtige Antwort");
-    case soundpfad:
-        return QStringLiteral("Sounddatei");
-    case playknopf:
-        return QStringLiteral("Play Knopf");
-    default:
-        return QStringLiteral("Reservefeld %1").arg(feld + 1);
-    }
-}
 
 GelesenerKatalog katalog_lesen(QByteArrayView inhalt, const QString& löschmarke) {
     GelesenerKatalog katalog;

@@ -1,4 +1,4 @@
-#include "platform/ansi.h"
+#include "common/ansi.h"
 
 namespace {
 // Windows-1252 weicht nur bei 0x80 bis 0x9F von Latin-1 ab; 0 heißt: nicht belegt.

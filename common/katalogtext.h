@@ -1,6 +1,6 @@
 #pragma once
-// Vom Katalog in der Datei zu den Einträgen des Editors und zurück.
-#include "ratewerk/eintrag.h"
+// Vom Katalog in der Datei zu den Einträgen und zurück: die Zeile einer Frage lesen und bauen.
+#include "common/eintrag.h"
 
 #include <QByteArrayView>
 #include <QList>

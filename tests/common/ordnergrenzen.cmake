@@ -1,0 +1,43 @@
+# Die Programme teilen sich Dateien, nicht ihren Code: kein Programm bindet die Kopfdatei eines
+# anderen ein, und common/ (der Katalog mit seinen Regeln) wie platform/ binden keines ein.
+# common/ bleibt ohne platform/, damit jedes Werkzeug die Regeln ohne Fenstersystem nutzen kann.
+# Aufruf: cmake -DWURZEL=<projektordner> -P ordnergrenzen.cmake
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT IS_DIRECTORY "${WURZEL}/common")
+    message(FATAL_ERROR "Kein Projektordner: ${WURZEL}")
+endif()
+
+set(programme quiz ratewerk katalogix)
+set(geprueft 0)
+set(funde "")
+foreach(ordner common platform ${programme})
+    if(ordner STREQUAL "common")
+        set(verboten platform ${programme})
+    elseif(ordner STREQUAL "platform")
+        set(verboten ${programme})
+    else()
+        set(verboten ${programme})
+        list(REMOVE_ITEM verboten ${ordner})
+    endif()
+    file(GLOB_RECURSE dateien "${WURZEL}/${ordner}/*.cpp" "${WURZEL}/${ordner}/*.h")
+    foreach(datei IN LISTS dateien)
+        math(EXPR geprueft "${geprueft} + 1")
+        file(STRINGS "${datei}" einbindungen REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(zeile IN LISTS einbindungen)
+            if(zeile MATCHES "\"([^/\"]+)/" AND CMAKE_MATCH_1 IN_LIST verboten)
+                file(RELATIVE_PATH name "${WURZEL}" "${datei}")
+                string(STRIP "${zeile}" zeile)
+                string(APPEND funde "\n  ${name}: ${zeile}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+if(geprueft EQUAL 0)
+    message(FATAL_ERROR "Keine Quelldateien unter ${WURZEL} gefunden.")
+endif()
+if(funde)
+    message(FATAL_ERROR "Einbindung über die Grenze eines Ordners:${funde}")
+endif()
+message(STATUS "${geprueft} Dateien geprüft, keine Einbindung über Ordnergrenzen.")
