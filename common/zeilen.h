@@ -128,6 +128,12 @@ bool in_blöcken_lesen(QIODevice& quelle, qsizetype block, qsizetype grenze, Han
     return gelesen_ok;
 }
 
+// Die Nummern (ab 1, gezählt wie bei zeilen_teilen) der Zeilen über `grenze` Bytes, in Blöcken
+// gelesen, ohne die Datei zu halten: wer einen Katalog ganz lesen muss, weist so eine beschädigte
+// Datei ab, bevor sie den Speicher füllt. Mit ganz_gelesen: ob das Lesen bis zum Ende gelang.
+QList<qsizetype> überlange_zeilen(QIODevice& quelle, qsizetype grenze = längste_katalogzeile,
+                                  bool* ganz_gelesen = nullptr);
+
 // CR LF, ein einzelnes CR und ein einzelnes LF beenden je eine Zeile.
 // Eine letzte Zeile ohne Zeilenende zählt mit, ein Zeilenende am Dateiende öffnet keine neue.
 QList<QByteArrayView> zeilen_teilen(QByteArrayView datei);

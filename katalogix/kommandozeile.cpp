@@ -41,11 +41,25 @@ struct Gelesen {
     QString fehler;
 };
 
-Gelesen datei_lesen(const QString& pfad) {
+// Ein Katalog mit einer überlangen Zeile ist beschädigt: er wird abgewiesen, bevor er ganz in
+// den Speicher muss.
+Gelesen datei_lesen(const QString& pfad, bool katalog = false) {
     if (!QFileInfo(pfad).isFile()) // ein Ordner oder eine Pipe
         return {{}, QStringLiteral("%1 ist keine Datei.").arg(QDir::toNativeSeparators(pfad))};
     QFile datei(pfad);
     if (datei.open(QIODevice::ReadOnly)) {
+        if (katalog) {
+            const QList<qsizetype> überlang = überlange_zeilen(datei);
+            if (!überlang.isEmpty())
+                return {{},
+                        QStringLiteral("%1, Zeile %2: länger als %3 Zeichen; so lang wird keine "
+                                       "Katalogzeile, der Katalog ist beschädigt. Katalogix "
+                                       "pruefen zeigt alle Fehler.")
+                            .arg(QDir::toNativeSeparators(pfad))
+                            .arg(überlang.first())
+                            .arg(längste_katalogzeile)};
+            datei.seek(0);
+        }
         QByteArray inhalt = datei.readAll();
         if (datei.error() == QFileDevice::NoError)
             return {inhalt, {}};
@@ -113,7 +127,7 @@ int importieren(QStringList argumente, const QString& start, QTextStream& meldun
             return abgelehnt;
         }
         if (vorhanden == Vorhanden::anhängen) {
-            const Gelesen alt = datei_lesen(katalogpfad);
+            const Gelesen alt = datei_lesen(katalogpfad, true);
             if (!alt.fehler.isEmpty()) {
                 meldungen << alt.fehler << '\n';
                 return abgelehnt;
@@ -182,7 +196,7 @@ int exportieren(const QStringList& argumente, const QString& start, QTextStream&
                                                 "Tabelle."));
     const QString katalogpfad = pfad(argumente[0], start);
     const QString tabellenpfad = pfad(argumente[1], start);
-    const Gelesen katalog = datei_lesen(katalogpfad);
+    const Gelesen katalog = datei_lesen(katalogpfad, true);
     if (!katalog.fehler.isEmpty()) {
         meldungen << katalog.fehler << '\n';
         return abgelehnt;

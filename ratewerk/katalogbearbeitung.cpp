@@ -1,5 +1,6 @@
 #include "ratewerk/katalogbearbeitung.h"
 
+#include "common/zeilen.h"
 #include "platform/datei_ersetzen.h"
 
 #include <QDir>
@@ -16,9 +17,21 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
     QFile datei(pfad);
     QByteArray inhalt;
     bool gelesen = datei.open(QIODevice::ReadOnly);
+    // Bearbeitet wird der ganze Katalog im Speicher. Eine Zeile, die länger ist, als eine Frage
+    // je wird, heißt: die Datei ist beschädigt oder kein Katalog. Sie ganz zu lesen, könnte den
+    // Speicher füllen; sie bleibt ungeöffnet und unverändert.
+    const QList<qsizetype> überlang = gelesen ? überlange_zeilen(datei) : QList<qsizetype>{};
+    if (!überlang.isEmpty())
+        return {false, QStringLiteral("Im Fragenkatalog „%1“ ist Frage %2 länger als %3 Zeichen; "
+                                      "so lang wird keine Frage. Die Datei ist beschädigt oder "
+                                      "kein Fragenkatalog und wird nicht geöffnet.")
+                           .arg(anzeigename(pfad))
+                           .arg(überlang.first())
+                           .arg(längste_katalogzeile)};
     if (gelesen) {
+        gelesen = datei.seek(0);
         inhalt = datei.readAll();
-        gelesen = datei.error() == QFileDevice::NoError;
+        gelesen = gelesen && datei.error() == QFileDevice::NoError;
     }
     if (!gelesen)
         return {false, QStringLiteral("Der Fragenkatalog „%1“ lässt sich nicht lesen:\n%2")

@@ -81,6 +81,18 @@ class tst_zeilen : public QObject {
         }
     }
 
+    void ueberlangeZeilenTragenIhreNummer() {
+        const QByteArray x20(20, 'x');
+        QByteArray inhalt = "a\r\n" + x20 + "\r\nb\n\n" + x20 + "\rc";
+        QBuffer quelle(&inhalt);
+        QVERIFY(quelle.open(QIODevice::ReadOnly));
+        bool ganz = false;
+        QCOMPARE(überlange_zeilen(quelle, 8, &ganz), (QList<qsizetype>{2, 5}));
+        QVERIFY(ganz);
+        quelle.seek(0);
+        QCOMPARE(überlange_zeilen(quelle, 20), QList<qsizetype>{});
+    }
+
     // Eine große Datei aus einer einzigen Zeile liegt nie ganz im Puffer.
     void eineRiesigeZeileBleibtInStuecken() {
         const Gelesen g =

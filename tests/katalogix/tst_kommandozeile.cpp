@@ -109,6 +109,35 @@ class tst_kommandozeile : public QObject {
         QVERIFY(zeilen[2].contains("Zeile 4: ein Anführungszeichen ist nicht geschlossen"));
     }
 
+    // Eine Zeile über 64 KiB (eine Datei ohne Zeilenumbrüche): jeder Befehl, der den Katalog
+    // liest, nennt sie; keiner hält die Datei ganz, keiner schreibt etwas.
+    void overlongCatalogueLineIsRefusedByEveryCommand_data() {
+        QTest::addColumn<QStringList>("befehl");
+        QTest::addColumn<QString>("meldung");
+        const QString kaputt = QStringLiteral("k.dat, Zeile 2: länger als 65536 Zeichen; so lang "
+                                              "wird keine Katalogzeile");
+        QTest::newRow("exportieren") << QStringList{"exportieren", "k.dat", "t.csv"} << kaputt;
+        QTest::newRow("importieren --anhaengen")
+            << QStringList{"importieren", "--anhaengen", "t.csv", "k.dat"} << kaputt;
+        QTest::newRow("pruefen") << QStringList{"pruefen", "k.dat"}
+                                 << QStringLiteral("k.dat, Zeile 2: länger als 65536 Zeichen; so "
+                                                   "lang wird keine Katalogzeile, sie ist "
+                                                   "beschädigt.");
+    }
+    void overlongCatalogueLineIsRefusedByEveryCommand() {
+        QFETCH(QStringList, befehl);
+        QFETCH(QString, meldung);
+        const QByteArray gut = datei_lesen(kataloge + "/gut.dat");
+        const QByteArray erste = gut.left(gut.indexOf("\r\n") + 2);
+        const QByteArray katalog = erste + QByteArray(70000, 'x') + "\r\n" + erste;
+        anlegen("k.dat", katalog);
+        anlegen("t.csv", tabelle({"Frage,Antwort 1,Antwort 3,Richtig", "Neu?,ja,nein,1"}));
+        QCOMPARE(aufrufen(befehl), 1);
+        QVERIFY2(m_meldungen.contains(meldung), qPrintable(m_meldungen));
+        QCOMPARE(datei_lesen(pfad("k.dat")), katalog);
+        QVERIFY(datei_lesen(pfad("t.csv")).startsWith("Frage,")); // die Tabelle auch
+    }
+
     // Eine schlechte Zeile, ein Zeichen außerhalb von Windows-1252 und ein Zeilenumbruch in
     // einer Zelle: jede Absage nennt die Zeile der Datei, auch hinter dem Umbruch.
     void importRefusesRowsWithTheirLineNumbers() {

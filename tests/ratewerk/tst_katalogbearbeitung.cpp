@@ -360,6 +360,24 @@ class tst_katalogbearbeitung : public QObject {
         QVERIFY(!bearbeitung.offen());
     }
 
+    // Eine Zeile über 64 KiB: die Datei ist kein Katalog mehr, der sich bearbeiten ließe. Sie
+    // wird nicht geöffnet (und nicht ganz gelesen), ein offener Katalog bleibt offen.
+    void overlongLineIsRefusedAndTheOpenCatalogueStays() {
+        const QString offen = katalog(vorlage(QStringLiteral("drei_fragen.dat")));
+        QVERIFY(bearbeitung.öffnen(offen));
+        const QByteArray kaputt =
+            vorlage(QStringLiteral("drei_fragen.dat")) + QByteArray(70000, 'x') + "\r\n";
+        const QString pfad = ordner->pfad(QStringLiteral("kaputt.dat"));
+        QVERIFY(datei_schreiben(pfad, kaputt));
+        const auto ergebnis = bearbeitung.öffnen(pfad);
+        QVERIFY(!ergebnis);
+        QVERIFY2(ergebnis.meldung.contains(QStringLiteral("ist Frage 4 länger als 65536 Zeichen")),
+                 qPrintable(ergebnis.meldung));
+        QVERIFY(bearbeitung.offen());
+        QCOMPARE(bearbeitung.anzahl(), 3);
+        QCOMPARE(datei_lesen(pfad), kaputt);
+    }
+
     void folderInPlaceOfTheCatalogueKeepsEditing() {
         const QString pfad = katalog(vorlage(QStringLiteral("drei_fragen.dat")));
         QVERIFY(bearbeitung.öffnen(pfad));
