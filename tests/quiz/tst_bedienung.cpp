@@ -64,6 +64,8 @@ class tst_bedienung : public Spielfenstertest {
         QTest::newRow("F2") << int(Qt::Key_F2) << 0 << 2;
         QTest::newRow("Ziffer 3") << int(Qt::Key_3) << 0 << 3;
         QTest::newRow("Ziffernblock 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << 4;
+        QTest::newRow("Ziffernblock 2 ohne Num")
+            << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 2;
         QTest::newRow("Strg+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier) << 4;
     }
     void answerKeysChooseTheFieldInTheirRow() {
