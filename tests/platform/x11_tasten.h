@@ -39,14 +39,14 @@ inline constexpr std::array tasten = {
     X11Taste{"us Minus", "us", false, "20", 20, 0x2d, 0, Qt::Key_Minus, ohne, "-", 0},
     X11Taste{"us q", "us", false, "q", 24, 0x71, 0, Qt::Key_Q, ohne, "q", 81},
     X11Taste{"us Umschalt+Q", "us", false, "shift+q", 24, 0x51, 1, Qt::Key_Q, umschalt, "Q", 81},
-    X11Taste{"us Strg+Q", "us", false, "ctrl+q", 24, 0x71, 4, Qt::Key_Q, strg, "", 81},
+    X11Taste{"us Strg+Q", "us", false, "ctrl+q", 24, 0x71, 4, Qt::Key_Q, strg, "\x11", 81},
     X11Taste{"us a", "us", false, "a", 38, 0x61, 0, Qt::Key_A, ohne, "a", 65},
     X11Taste{"us F1", "us", false, "F1", 67, 0xffbe, 0, Qt::Key_F1, ohne, "", 112},
     X11Taste{"us Umschalt+F1", "us", false, "shift+F1", 67, 0xffbe, 1, Qt::Key_F1, umschalt, "", 112},
     X11Taste{"us F12", "us", false, "F12", 96, 0xffc9, 0, Qt::Key_F12, ohne, "", 123},
-    X11Taste{"us Esc", "us", false, "Escape", 9, 0xff1b, 0, Qt::Key_Escape, ohne, "", 27},
+    X11Taste{"us Esc", "us", false, "Escape", 9, 0xff1b, 0, Qt::Key_Escape, ohne, "\x1b", 27},
     X11Taste{"us Pfeil links ist nicht Block 4", "us", false, "Left", 113, 0xff51, 0, Qt::Key_Left, ohne, "", 37},
-    X11Taste{"us Eingabe am Block", "us", false, "KP_Enter", 104, 0xff8d, 0, Qt::Key_Enter, block, "", 13},
+    X11Taste{"us Eingabe am Block", "us", false, "KP_Enter", 104, 0xff8d, 0, Qt::Key_Enter, block, "\r", 13},
     // Der Ziffernblock mit Num: Ziffern; ohne Num (oder mit Umschalt): seine zweite Belegung.
     X11Taste{"us Block 1 mit Num", "us", true, "87", 87, 0xffb1, 0x10, Qt::Key_1, block, "1", 97},
     X11Taste{"us Block 4 mit Num", "us", true, "83", 83, 0xffb4, 0x10, Qt::Key_4, block, "4", 100},
@@ -70,7 +70,7 @@ inline constexpr std::array tasten = {
     X11Taste{"de z", "de", false, "z", 29, 0x7a, 0, Qt::Key_Z, ohne, "z", 90},
     X11Taste{"de y", "de", false, "y", 52, 0x79, 0, Qt::Key_Y, ohne, "y", 89},
     X11Taste{"de Umschalt+M", "de", false, "shift+m", 58, 0x4d, 1, Qt::Key_M, umschalt, "M", 77},
-    X11Taste{"de Strg+Umschalt+C", "de", false, "ctrl+shift+c", 54, 0x43, 5, Qt::Key_C, umschalt | strg, "", 67},
+    X11Taste{"de Strg+Umschalt+C", "de", false, "ctrl+shift+c", 54, 0x43, 5, Qt::Key_C, umschalt | strg, "\x03", 67},
     // Französisch (AZERTY): die oberste Reihe tippt ungeschaltet "&é\"'", die Ziffern erst mit
     // Umschalt; A und Q, Z und W tauschen die Plätze, M steht neben L.
     X11Taste{"fr 1 (&)", "fr", false, "10", 10, 0x26, 0, Qt::Key_Ampersand, ohne, "&", 49},
