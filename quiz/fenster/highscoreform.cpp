@@ -87,8 +87,8 @@ void Highscoreform::löschen_geklickt() {
 
 void Highscoreform::schließen() {
     hide();
-    if (nach_ok)
-        nach_ok();
+    if (nach_schließen)
+        nach_schließen();
 }
 
 // Das Schließfeld (und Esc) wie OK: sonst stünde die Antwortzeit still, bis der Spieler antwortet.

@@ -18,7 +18,7 @@ class Highscoreform : public QDialog {
 
     // OK, Nein beim Löschen, Schließfeld oder Esc: wer das Fenster wegschickt, kehrt ins Spiel
     // zurück, und die Antwortzeit läuft weiter.
-    std::function<void()> nach_ok;
+    std::function<void()> nach_schließen;
     std::function<void()> beim_löschen; // Ja beim Löschen: erst löschen, dann wie OK
 
   protected:

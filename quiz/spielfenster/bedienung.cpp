@@ -52,7 +52,7 @@ void quizform::score_geklickt() {
     Timer1->setze_aktiv(false);
     if (!m_highscoreform) {
         m_highscoreform = std::make_unique<Highscoreform>(m_umgebung.dialoge);
-        m_highscoreform->nach_ok = [this] { nach_highscorefenster(); };
+        m_highscoreform->nach_schließen = [this] { nach_highscorefenster(); };
         m_highscoreform->beim_löschen = [this] { m_highscore.löschen(); };
     }
     m_highscoreform->zeigen(m_highscore.text(), this);
