@@ -1,6 +1,8 @@
 #pragma once
 // Tastencodes wie unter Windows (virtuelle Tastencodes): F1 = 112, Ziffer 1 = 49,
-// Ziffernblock 1 = 97, Esc = 27, Buchstaben 65 bis 90.
+// Ziffernblock 1 = 97, Esc = 27, Buchstaben 65 bis 90. Wie dort zählt die Taste, nicht das
+// Zeichen: Umschalt ändert den Code nicht, und die Zifferntaste der obersten Reihe ist auf jeder
+// Tastaturbelegung dieselbe (auf AZERTY tippt sie ungeschaltet "&é\"'", gemeint ist 1 bis 4).
 class QKeyEvent;
 
 namespace taste {
@@ -18,5 +20,12 @@ inline constexpr int f1 = 112;
 inline constexpr int f12 = 123;
 } // namespace taste
 
+// Was die Tastennummer eines Ereignisses (nativeScanCode) bedeutet. Unter X11 und Wayland ist
+// es die XKB-Tastennummer, die für dieselbe Taste auf jeder Belegung gleich ist; anderswo, und
+// bei Ereignissen, die ein Programm selbst erzeugt (Nummer 0), zählt die Taste, die Qt meldet.
+enum class Tastennummern { unbekannt, xkb };
+Tastennummern tastennummern_der_plattform();
+
 // 0 für Tasten ohne Code in dieser Tabelle.
-int virtueller_tastencode(const QKeyEvent& ereignis);
+int virtueller_tastencode(const QKeyEvent& ereignis,
+                          Tastennummern nummern = tastennummern_der_plattform());

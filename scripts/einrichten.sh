@@ -17,8 +17,9 @@ programme=(g++ cmake make pkg-config
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen. appstream und desktop-file-utils
 # prüfen die Menüeinträge; dpkg-dev und file braucht cpack, um das Debian-Paket mit seinen
-# Abhängigkeiten zu bauen.
-tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount
+# Abhängigkeiten zu bauen. x11-xkb-utils (setxkbmap) wechselt in den Tastentests die Belegung des
+# virtuellen Bildschirms (us, de, fr).
+tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format mount
        clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file
        at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
 

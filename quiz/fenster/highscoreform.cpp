@@ -52,7 +52,7 @@ Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
     Hideleteknopf->setFont(fett(9.75));
     Hideleteknopf->setAutoDefault(false);
 
-    connect(hiOKknopf, &QPushButton::clicked, this, [this] { schließen_und(nach_ok); });
+    connect(hiOKknopf, &QPushButton::clicked, this, [this] { schließen(); });
     connect(Hideleteknopf, &QPushButton::clicked, this, [this] { löschen_geklickt(); });
     highscorefenster_vorlesbar_machen(*this);
 }
@@ -82,15 +82,16 @@ void Highscoreform::löschen_geklickt() {
                          QStringLiteral("Highscore löschen ?!"), Symbol::frage, Knöpfe::ja_nein);
     if (antwort == Antwort::ja && beim_löschen)
         beim_löschen();
-    schließen_und(nach_ok);
+    schließen();
 }
 
-void Highscoreform::schließen_und(const std::function<void()>& danach) {
+void Highscoreform::schließen() {
     hide();
-    if (danach)
-        danach();
+    if (nach_schließen)
+        nach_schließen();
 }
 
+// Das Schließfeld (und Esc) wie OK: sonst stünde die Antwortzeit still, bis der Spieler antwortet.
 void Highscoreform::reject() {
-    schließen_und(nach_schließen);
+    schließen();
 }

@@ -16,16 +16,17 @@ class Highscoreform : public QDialog {
     void zeigen(const QString& text, const QWidget* besitzer);
     QString text() const;
 
-    std::function<void()> nach_ok;        // OK, oder Nein beim Löschen
-    std::function<void()> beim_löschen;   // Ja beim Löschen: erst löschen, dann wie OK
-    std::function<void()> nach_schließen; // Schließfeld oder Esc
+    // OK, Nein beim Löschen, Schließfeld oder Esc: wer das Fenster wegschickt, kehrt ins Spiel
+    // zurück, und die Antwortzeit läuft weiter.
+    std::function<void()> nach_schließen;
+    std::function<void()> beim_löschen; // Ja beim Löschen: erst löschen, dann wie OK
 
   protected:
     void reject() override;
 
   private:
     void löschen_geklickt();
-    void schließen_und(const std::function<void()>& danach);
+    void schließen();
 
     Dialoge& m_dialoge;
     QPlainTextEdit* Text1 = nullptr;

@@ -52,20 +52,17 @@ void quizform::score_geklickt() {
     Timer1->setze_aktiv(false);
     if (!m_highscoreform) {
         m_highscoreform = std::make_unique<Highscoreform>(m_umgebung.dialoge);
-        m_highscoreform->nach_ok = [this] { nach_highscorefenster(true); };
+        m_highscoreform->nach_schließen = [this] { nach_highscorefenster(); };
         m_highscoreform->beim_löschen = [this] { m_highscore.löschen(); };
-        m_highscoreform->nach_schließen = [this] { nach_highscorefenster(false); };
     }
     m_highscoreform->zeigen(m_highscore.text(), this);
     hide();
 }
 
-void quizform::nach_highscorefenster(bool antwortzeit) {
+void quizform::nach_highscorefenster() {
     show();
     fokus_zum_fenster();
-    // Das Schließfeld lässt die Antwortzeit ruhen, bis der nächste Schritt sie startet.
-    if (antwortzeit)
-        antwortzeit_fortsetzen();
+    antwortzeit_fortsetzen();
 }
 
 // --- Über-Tafel ----------------------------------------------------------------------------

@@ -170,7 +170,7 @@ class quizform : public QWidget {
     void spielerpunkte_zeigen();
     void fokus_zurückholen();
     void score_geklickt();
-    void nach_highscorefenster(bool antwortzeit_fortsetzen);
+    void nach_highscorefenster();
     void überknopf_geklickt();
     void über_schließen();
     void überknopf_taste(int code);

@@ -1,4 +1,7 @@
+// Die Tastentabelle des Spiels: virtuelle Tastencodes aus Qt-Ereignissen, wie ein Programm sie
+// erzeugt (ohne Tastennummer) und wie ein X-Server sie unter verschiedenen Belegungen schickt.
 #include "platform/tasten.h"
+#include "x11_tasten.h"
 
 #include <QKeyEvent>
 #include <QTest>
@@ -36,13 +39,55 @@ class tst_tasten : public QObject {
             << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 13;
         QTest::newRow("Leertaste") << int(Qt::Key_Space) << ohne << 32;
         QTest::newRow("unbekannte Taste") << int(Qt::Key_Launch0) << ohne << 0;
+        // Ohne Num meldet Qt die zweite Belegung des Ziffernblocks, mit KeypadModifier.
+        QTest::newRow("Ziffernblock 1 ohne Num")
+            << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 97;
+        QTest::newRow("Ziffernblock 5 ohne Num")
+            << int(Qt::Key_Clear) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 101;
+        QTest::newRow("Ende außerhalb des Blocks") << int(Qt::Key_End) << ohne << 0;
+        QTest::newRow("Pfeil hoch außerhalb des Blocks") << int(Qt::Key_Up) << ohne << 38;
     }
     void tastencode() {
         QFETCH(int, taste);
         QFETCH(Qt::KeyboardModifiers, zusatz);
         QFETCH(int, code);
         const QKeyEvent ereignis(QEvent::KeyPress, taste, zusatz);
-        QCOMPARE(virtueller_tastencode(ereignis), code);
+        // Ohne Tastennummer zählt Qts Taste, auf jeder Plattform.
+        QCOMPARE(virtueller_tastencode(ereignis, Tastennummern::unbekannt), code);
+        QCOMPARE(virtueller_tastencode(ereignis, Tastennummern::xkb), code);
+    }
+
+    void keysAsTheXServerSendsThem_data() {
+        QTest::addColumn<int>("zeile");
+        for (int i = 0; i < int(x11::tasten.size()); ++i)
+            QTest::newRow(x11::tasten[size_t(i)].name) << i;
+    }
+    void keysAsTheXServerSendsThem() {
+        QFETCH(int, zeile);
+        const X11Taste& t = x11::tasten[size_t(zeile)];
+        const QKeyEvent ereignis(QEvent::KeyPress, t.qt_taste, t.zusatz, t.nummer, t.keysym,
+                                 t.zustand, QString::fromUtf8(t.text));
+        QCOMPARE(virtueller_tastencode(ereignis, Tastennummern::xkb), t.code);
+    }
+
+    // Eine Tastennummer liest nur, wer weiß, was sie bedeutet: unter Windows ist 10 die Taste 9.
+    void foreignScanCodesAreNotRead_data() {
+        QTest::addColumn<int>("taste");
+        QTest::addColumn<quint32>("nummer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("9 mit Nummer 10") << int(Qt::Key_9) << 10u << QStringLiteral("9") << 57;
+        QTest::newRow("& mit Nummer 10")
+            << int(Qt::Key_Ampersand) << 10u << QStringLiteral("&") << 0;
+        QTest::newRow("1 mit Nummer 2") << int(Qt::Key_1) << 2u << QStringLiteral("1") << 49;
+    }
+    void foreignScanCodesAreNotRead() {
+        QFETCH(int, taste);
+        QFETCH(quint32, nummer);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        const QKeyEvent ereignis(QEvent::KeyPress, taste, {}, nummer, 0, 0, text);
+        QCOMPARE(virtueller_tastencode(ereignis, Tastennummern::unbekannt), code);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "spielfenstertest.h"
 
 #include <QPlainTextEdit>
+#include <QWindow>
 
 namespace {
 const QString hs_anwendung = QStringLiteral("Holunderhof");
@@ -63,6 +64,8 @@ class tst_bedienung : public Spielfenstertest {
         QTest::newRow("F2") << int(Qt::Key_F2) << 0 << 2;
         QTest::newRow("Ziffer 3") << int(Qt::Key_3) << 0 << 3;
         QTest::newRow("Ziffernblock 4") << int(Qt::Key_4) << int(Qt::KeypadModifier) << 4;
+        QTest::newRow("Ziffernblock 2 ohne Num")
+            << int(Qt::Key_Down) << int(Qt::KeypadModifier) << 2;
         QTest::newRow("Strg+F4") << int(Qt::Key_F4) << int(Qt::ControlModifier) << 4;
     }
     void answerKeysChooseTheFieldInTheirRow() {
@@ -304,7 +307,7 @@ class tst_bedienung : public Spielfenstertest {
         Highscoreform* h = highscorefenster();
         if (weg == QLatin1String("ok")) {
             klicken(h->findChild<QWidget*>(QStringLiteral("hiOKknopf")));
-        } else if (weg == QLatin1String("schließen")) {
+        } else if (weg == QStringLiteral("schließen")) {
             h->close();
         } else {
             umgebung->dialoge.antworten = {weg == QLatin1String("ja") ? Antwort::ja
@@ -356,6 +359,10 @@ class tst_bedienung : public Spielfenstertest {
             case 9: // eine Antwort nach dem Ende wird nicht bewertet
                 taste(Qt::Key_F1);
                 antworten(1);
+                break;
+            case 10:
+                klicken(QStringLiteral("Score"));
+                highscorefenster()->windowHandle()->close();
                 break;
             }
         };
@@ -503,6 +510,59 @@ class tst_bedienung : public Spielfenstertest {
         QVERIFY(fenster->isVisible());
         umgebung->uhr.vorstellen(1);
         QCOMPARE(leuchtende_fragezeichen(), 2);
+    }
+
+    // Jeder Weg aus dem Highscore-Fenster führt ins laufende Spiel zurück: die Zeit stand,
+    // solange es offen war, und läuft danach weiter bis zum Ablauf der Frage.
+    void highscoreWindowDuringTheGameResumesTheTime_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("OK") << QStringLiteral("ok");
+        QTest::newRow("Löschen, Nein") << QStringLiteral("nein");
+        QTest::newRow("Löschen, Ja") << QStringLiteral("ja");
+        QTest::newRow("Schließfeld") << QStringLiteral("schließfeld");
+        QTest::newRow("Esc") << QStringLiteral("esc");
+    }
+    void highscoreWindowDuringTheGameResumesTheTime() {
+        QFETCH(QString, weg);
+        highscore_vorher(QStringLiteral("5"), QStringLiteral("Eva"));
+        QVERIFY(starten(standard_ini + "Score=1\r\nTimer=1000\r\nPause=1\r\n", einfache_fragen(3)));
+        aktivieren();
+        klicken(QStringLiteral("pauseknopf"));
+        umgebung->uhr.vorstellen(2.5);
+        QCOMPARE(leuchtende_fragezeichen(), 2);
+        klicken(QStringLiteral("Score"));
+        Highscoreform* h = highscorefenster();
+        QVERIFY(h && h->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(h));
+        umgebung->uhr.vorstellen(60);
+        QCOMPARE(leuchtende_fragezeichen(), 2);
+        if (weg == QLatin1String("ok")) {
+            klicken(h->findChild<QWidget*>(QStringLiteral("hiOKknopf")));
+        } else if (weg == QStringLiteral("schließfeld")) {
+            // Derselbe Weg wie die Bitte des Fenstermanagers, das Fenster zu schließen.
+            h->windowHandle()->close();
+        } else if (weg == QLatin1String("esc")) {
+            QTest::keyClick(h, Qt::Key_Escape);
+        } else {
+            umgebung->dialoge.antworten = {weg == QLatin1String("ja") ? Antwort::ja
+                                                                      : Antwort::nein};
+            klicken(h->findChild<QWidget*>(QStringLiteral("Hideleteknopf")));
+        }
+        QVERIFY(!highscorefenster_offen());
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(gespeichert(QStringLiteral("Name")),
+                 weg == QLatin1String("ja") ? QString() : QStringLiteral("Eva"));
+        umgebung->uhr.vorstellen(0.999);
+        QCOMPARE(leuchtende_fragezeichen(), 2);
+        umgebung->uhr.vorstellen(0.001);
+        QCOMPARE(leuchtende_fragezeichen(), 3);
+        // Die Frage läuft ab wie jede andere, und die nächste kommt.
+        QVERIFY(!ton_gespielt(QStringLiteral("sound/3.wav")));
+        umgebung->uhr.vorstellen(3);
+        QVERIFY(ton_gespielt(QStringLiteral("sound/3.wav")));
+        umgebung->uhr.vorstellen(1);
+        QCOMPARE(text(QStringLiteral("Text1")), QStringLiteral("2 / 3"));
+        QTRY_COMPARE(QApplication::focusWidget(), überknopf());
     }
 
     void clearingAsksAndEmptiesTheEntry_data() {
