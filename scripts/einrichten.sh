@@ -17,9 +17,10 @@ programme=(g++ cmake make pkg-config
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen. appstream und desktop-file-utils
 # prüfen die Menüeinträge; dpkg-dev und file braucht cpack, um das Debian-Paket mit seinen
-# Abhängigkeiten zu bauen.
+# Abhängigkeiten zu bauen, lintian prüft das Paket, und man-db zeigt die Handbuchseiten, deren
+# Inhalt ein Test mit dem Aufruf von Katalogix vergleicht.
 tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount
-       clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file
+       clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file lintian man-db
        at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
 
 case "$umfang" in
