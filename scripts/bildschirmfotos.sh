@@ -2,14 +2,15 @@
 # Macht die Bildschirmfotos der drei Fenster für das README neu: jedes Programm läuft in einem
 # echten Fenster auf einem virtuellen Bildschirm (Xvfb) und wird so bedient, wie ein Anwender es
 # täte. Die Bilder sollen zeigen, was ein Anwender bei sich sieht, nicht den Rechner, auf dem sie
-# entstehen: die Programme laufen in einem frischen Dateisystem (eine Überlagerung des echten,
-# in einem eigenen Mount-Namensraum, nichts davon kommt auf die Platte) mit nur einem Laufwerk
-# "/" und einer Benutzerin anna, deren Heimatordner /home/anna allein unter /home liegt und in
-# ~/Quiz eine Kopie des Demo-Spiels hat; dort starten die Programme.
+# entstehen: die Programme laufen in einem eigenen Mount-Namensraum in einem frischen
+# Dateisystem (nichts davon kommt auf die Platte), in dem unter /home nur die Benutzerin anna
+# wohnt, mit einer Kopie des Demo-Spiels in ~/Quiz; dort starten die Programme, mit HOME darauf.
 # Vor jedem Foto liest das Skript über den Barrierefreiheitsbus (AT-SPI) alle Texte des Fensters,
-# auch die Einträge seiner Listen. Zeigt einer einen Pfad außerhalb von /home/anna oder einen
-# Ordnernamen des echten Rechners (Arbeits- und Bauordner, Einhängepunkte), bricht es ab, und
-# die bisherigen Bilder bleiben stehen.
+# auch die Einträge seiner Listen. Zeigt einer einen Pfad außerhalb von /home/anna (außer "/")
+# oder einen Ordnernamen des echten Rechners (Arbeits- und Bauordner, Einhängepunkte), bricht es
+# ab, und die bisherigen Bilder bleiben stehen. Als root hat das frische Dateisystem nur das
+# Laufwerk "/"; ohne root hängen /usr, /etc und /var darin, und eine Laufwerksliste, die solche
+# Einhängungen zeigt, lässt das Skript deshalb scheitern.
 #   scripts/bildschirmfotos.sh              Programme aus build/, Bildschirm :64
 #   BAUORDNER=build-x ANZEIGE=:70 scripts/bildschirmfotos.sh
 # Braucht Xvfb, xdotool, ImageMagick, at-spi2-core, dbus-daemon, python3-gi, gir1.2-atspi-2.0
@@ -22,8 +23,7 @@ innen=/opt/bildschirmfotos
 # ---- Innen: im frischen Dateisystem, als eigene Sitzung mit eigenem Barrierefreiheitsbus ----
 if [ "${1:-}" = --innen ]; then
     if [ "${BILDER_SITZUNG:-}" != 1 ]; then
-        BILDER_SITZUNG=1 exec dbus-run-session -- bash "$0" --innen \
-            2> >(grep -v "fd limit" >&2)
+        BILDER_SITZUNG=1 exec dbus-run-session -- bash "$0" --innen
     fi
     laufzeit=$(mktemp -d)
     pids=()
@@ -217,8 +217,7 @@ def texte(app):
             for t in (e.get_name(), e.get_description()):
                 if t:
                     yield t
-            text = e.get_text_iface()
-            if text is not None:
+            if "Text" in e.get_interfaces():
                 inhalt = Atspi.Text.get_text(e, 0, Atspi.Text.get_character_count(e))
                 if inhalt:
                     yield inhalt
@@ -253,10 +252,14 @@ def pruefen(app, heim, verboten_datei):
         for wort in re.findall(r"[\w.\-]+", t):
             if wort in verboten:
                 befunde.append(f"Name vom Rechner: {wort!r} in {t!r}")
-    for t in gesehen:
-        print("  " + t.replace("\n", "⏎"))
-    for b in befunde:
-        print("FREMD: " + b, file=sys.stderr)
+    if befunde:
+        print("Texte im Fenster:", file=sys.stderr)
+        for t in gesehen:
+            print("  " + t.replace("\n", "⏎"), file=sys.stderr)
+        for b in befunde:
+            print("FREMD: " + b, file=sys.stderr)
+    else:
+        print(f"{len(gesehen)} Texte geprüft, keiner zeigt etwas außerhalb von {heim}.")
     return not befunde
 
 
@@ -270,7 +273,7 @@ def main():
         return 0
     app = programm(sys.argv[2])
     if art == "pruefen":
-        print(f"Texte im Fenster von {sys.argv[2]}:")
+        print(f"{sys.argv[2]}: ", end="")
         return 0 if pruefen(app, sys.argv[3], sys.argv[4]) else 1
     eintrag = finden(app, sys.argv[3])
     if eintrag is None:
@@ -293,19 +296,17 @@ PY
     awk '{print $5}' /proc/self/mountinfo | grep -Ev '^/(proc|sys|dev)(/|$)'
 } | tr '/' '\n' | grep -v -x -E '|home|anna|Quiz|quiz|daten|sound|demo' | sort -u >"$neu$innen/verboten"
 
-# /home zeigt in der Überlagerung nur anna: als "undurchsichtig" markiert, verdeckt der Ordner
-# der oberen Schicht, was im echten /home liegt. Als root gilt das Merkmal trusted.*, in einem
-# Benutzer-Namensraum user.* (mit der Einhängeoption userxattr).
+# Als root entsteht das frische Dateisystem als Überlagerung des echten "/" allein (ohne dessen
+# Einhängungen): ein einziges Laufwerk. /home zeigt darin nur anna: als "undurchsichtig" markiert
+# verdeckt der Ordner der oberen Schicht, was im echten /home liegt. Ohne root geht das in einem
+# Benutzer-Namensraum nicht (der Kern gibt "/" dort nur mit allen Einhängungen heraus); dann
+# ist die Wurzel ein leeres tmpfs, in das die Systemordner des Rechners eingehängt werden.
 if [ "$(id -u)" -eq 0 ]; then
     namensraum=(unshare --mount --propagation private --pid --fork)
-    merkmal=trusted.overlay.opaque
-    optionen=""
+    python3 -c 'import os, sys; os.setxattr(sys.argv[1], "trusted.overlay.opaque", b"y")' "$neu/home"
 else
     namensraum=(unshare --user --map-root-user --mount --propagation private --pid --fork)
-    merkmal=user.overlay.opaque
-    optionen=",userxattr"
 fi
-python3 -c 'import os, sys; os.setxattr(sys.argv[1], sys.argv[2], b"y")' "$neu/home" "$merkmal"
 
 Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -318,14 +319,33 @@ xdotool getmouselocation >/dev/null 2>&1 || { echo "Xvfb auf $anzeige startet ni
 
 # Die Programme erreichen den Bildschirm über dessen abstrakten Anschluss, der an keinem Pfad
 # hängt; Sitzungs- und Barrierefreiheitsbus entstehen innen.
+set +e
 "${namensraum[@]}" -- /bin/sh -c '
     set -e
-    mount -t overlay overlay -o "lowerdir=/,upperdir=$1/neu,workdir=$1/werk$2" "$1/wurzel"
-    mount -t proc proc "$1/wurzel/proc"
-    mount --rbind /dev "$1/wurzel/dev"
-    exec /usr/sbin/chroot "$1/wurzel" /usr/bin/env -i PATH=/usr/bin:/bin DISPLAY="$3" \
-        /bin/bash "$4/bildschirmfotos.sh" --innen' sh "$arbeit" "$optionen" "$anzeige" "$innen" ||
-    { echo "Keine neuen Bildschirmfotos; die bisherigen bleiben." >&2; exit 1; }
+    w="$1/wurzel"
+    if ! mount -t overlay overlay -o "lowerdir=/,upperdir=$1/neu,workdir=$1/werk" "$w" 2>/dev/null
+    then
+        mount -t tmpfs tmpfs "$w"
+        cp -a "$1/neu/." "$w/"
+        for d in /bin /sbin /lib /lib32 /lib64 /libx32 /usr /etc /var; do
+            if [ -L "$d" ]; then
+                cp -P "$d" "$w$d"
+            elif [ -d "$d" ]; then
+                mkdir -p "$w$d"
+                mount --rbind "$d" "$w$d"
+            fi
+        done
+        mkdir -p "$w/proc" "$w/dev" "$w/run" "$w/tmp"
+        chmod 1777 "$w/tmp"
+    fi
+    mount -t proc proc "$w/proc"
+    mount --rbind /dev "$w/dev"
+    exec /usr/sbin/chroot "$w" /usr/bin/env -i PATH=/usr/bin:/bin DISPLAY="$2" \
+        /bin/bash "$3/bildschirmfotos.sh" --innen' sh "$arbeit" "$anzeige" "$innen" 2>&1 |
+    { grep -v "fd limit" || true; } # dbus-run-session klagt über die Zahl offener Dateien
+ergebnis=${PIPESTATUS[0]}
+set -e
+[ "$ergebnis" -eq 0 ] || { echo "Keine neuen Bildschirmfotos; die bisherigen bleiben." >&2; exit 1; }
 
 mkdir -p "$ziel"
 for name in quiz ratewerk katalogix; do
