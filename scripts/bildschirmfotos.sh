@@ -340,7 +340,7 @@ set +e
     fi
     mount -t proc proc "$w/proc"
     mount --rbind /dev "$w/dev"
-    exec /usr/sbin/chroot "$w" /usr/bin/env -i PATH=/usr/bin:/bin DISPLAY="$2" \
+    /usr/sbin/chroot "$w" /usr/bin/env -i PATH=/usr/bin:/bin DISPLAY="$2" \
         /bin/bash "$3/bildschirmfotos.sh" --innen' sh "$arbeit" "$anzeige" "$innen" 2>&1 |
     { grep -v "fd limit" || true; } # dbus-run-session klagt über die Zahl offener Dateien
 ergebnis=${PIPESTATUS[0]}
