@@ -30,5 +30,17 @@ grep -E '^.: [^ ]+: (unused-override|mismatched-override)' "$tmp/befund" >/dev/n
 # Die Härtung meldet lintian nur als Hinweis; für uns ist sie Pflicht.
 grep -E '^.: [^ ]+: hardening-' "$tmp/befund" >/dev/null &&
     { echo "FEHLER: Programme oder Modul ohne die Härtungsschalter gebaut"; fehler=1; }
-[ "$fehler" -eq 0 ] && echo "lintian: keine Fehler, keine Warnungen."
+# Die Version steht an drei Stellen: im Paket, im ersten Eintrag der Änderungsliste und in der
+# neuesten Ausgabe der AppStream-Beschreibungen. Alle drei müssen dieselbe sein.
+version=$(dpkg-deb -f "${paket[0]}" Version)
+dpkg-deb -x "${paket[0]}" "$tmp/inhalt"
+liste=$(gzip -dc "$tmp/inhalt/usr/share/doc/quiz-suite/changelog.gz" | sed -n '1s/^[^ ]* (\([^)]*\)).*/\1/p')
+[ "$liste" = "$version" ] ||
+    { echo "FEHLER: Paket $version, Änderungsliste beginnt mit ${liste:-nichts}"; fehler=1; }
+for datei in "$tmp"/inhalt/usr/share/metainfo/*.metainfo.xml; do
+    neueste=$(grep -o -m1 '<release version="[^"]*"' "$datei" | cut -d'"' -f2)
+    [ "$neueste" = "$version" ] ||
+        { echo "FEHLER: Paket $version, $(basename "$datei") nennt ${neueste:-keine Ausgabe}"; fehler=1; }
+done
+[ "$fehler" -eq 0 ] && echo "lintian: keine Fehler, keine Warnungen; Version $version überall gleich."
 exit "$fehler"
