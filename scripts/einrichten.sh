@@ -17,10 +17,11 @@ programme=(g++ cmake make pkg-config
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen. appstream und desktop-file-utils
 # prüfen die Menüeinträge; dpkg-dev und file braucht cpack, um das Debian-Paket mit seinen
-# Abhängigkeiten zu bauen. x11-xkb-utils (setxkbmap) wechselt in den Tastentests die Belegung des
-# virtuellen Bildschirms (us, de, fr).
-tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format mount
-       clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file
+# Abhängigkeiten zu bauen, lintian prüft das Paket, und man-db zeigt die Handbuchseiten, deren
+# Inhalt ein Test mit dem Aufruf von Katalogix vergleicht. x11-xkb-utils (setxkbmap) wechselt in
+# den Tastentests die Belegung des virtuellen Bildschirms (us, de, fr).
+tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format
+       mount clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file lintian man-db
        at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
 
 case "$umfang" in

@@ -24,6 +24,13 @@ for datei in "$@"; do
     [ -s "$quellen/symbole/$name.svg" ] || { echo "Symbol $name.svg fehlt"; fehler=1; }
     grep -q "<launchable type=\"desktop-id\">$name.desktop</launchable>" \
         "$quellen/$name.metainfo.xml" || { echo "$name.metainfo.xml startet $name nicht"; fehler=1; }
+    # Jedes Bildschirmfoto, das die Beschreibung zeigt, ist eines der Bilder des README.
+    bilder=$(sed -n 's|.*<image[^>]*>.*/\([^/<]*\)</image>.*|\1|p' "$quellen/$name.metainfo.xml")
+    [ -n "$bilder" ] || { echo "$name.metainfo.xml zeigt kein Bildschirmfoto"; fehler=1; }
+    for bild in $bilder; do
+        [ -s "$quellen/bildschirmfotos/$bild" ] ||
+            { echo "$name.metainfo.xml: Bildschirmfoto $bild fehlt in paket/bildschirmfotos"; fehler=1; }
+    done
 done
 [ "$fehler" -eq 0 ] && echo "Menüeinträge und AppStream-Beschreibungen in Ordnung."
 exit "$fehler"
