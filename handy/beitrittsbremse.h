@@ -1,0 +1,20 @@
+#pragma once
+// Höchstens zehn Beitrittsversuche je Minute von einer Adresse: wer den Spielcode raten will,
+// braucht bei 25^6 Möglichkeiten Jahrhunderte.
+#include <QHash>
+#include <QString>
+#include <deque>
+
+class Beitrittsbremse {
+  public:
+    static constexpr int höchstens = 10;
+    static constexpr qint64 zeitraum_ms = 60'000;
+
+    // Zählt den Versuch mit und sagt, ob er erlaubt ist. Abgelehnte Versuche zählen nicht,
+    // sonst sperrte sich ein ungeduldiges Handy immer weiter aus.
+    bool versuch(const QString& adresse, qint64 jetzt_ms);
+
+  private:
+    QHash<QString, std::deque<qint64>> m_versuche;
+    qint64 m_zuletzt_aufgeräumt = 0;
+};
