@@ -36,8 +36,6 @@ QHttpServerResponse ressource(const QString& pfad, const QByteArray& art) {
 constexpr double ping_anfangs_ms = 250;
 constexpr int pings_anfangs = 8;
 constexpr double ping_später_ms = 2000;
-// So viel vor dem Aufgehen erfahren die Handys davon, damit alle zugleich aufleuchten.
-constexpr double vorlauf_ms = 120;
 } // namespace
 
 Handyserver::Handyserver(Handymodus modus, QObject* eltern)
@@ -440,7 +438,7 @@ void Handyserver::frage_zeigen(int frage, const QString& text, const QStringList
     allen_senden(m_frage);
 }
 
-void Handyserver::buzzer_öffnen() {
+void Handyserver::buzzer_öffnen(double vorlauf_ms) {
     if (m_modus != Handymodus::buzzer || m_frage.isEmpty())
         return;
     const double ab = jetzt_ms() + vorlauf_ms;

@@ -72,8 +72,8 @@ class Handyserver : public QObject {
     // Eine neue Frage: Text und die vier Antworten in der Reihenfolge des Bildschirms. Die
     // richtige Antwort erfährt der Server erst mit dem Urteil.
     void frage_zeigen(int frage, const QString& text, const QStringList& antworten);
-    // Buzzer-Modus: die Buzzer gehen für alle Handys zugleich auf, kurz nach jetzt.
-    void buzzer_öffnen();
+    // Buzzer-Modus: die Buzzer gehen für alle Handys zugleich auf, vorlauf_ms nach jetzt.
+    void buzzer_öffnen(double vorlauf_ms = 120);
     void zug_geben(int platz);
     // Ende der Frage: keine Drücke und Antworten mehr; jedes Handy erfährt die richtige
     // Antwort, sein Ergebnis und seine Punkte.
@@ -81,6 +81,10 @@ class Handyserver : public QObject {
     void ende_zeigen(const QString& text);
 
     int anzahl_antworten() const { return m_antworten.anzahl(); }
+    // Die Zeile (1 bis 4), die der Spieler zur laufenden Frage gewählt hat; 0: keine.
+    int wahl(int platz) const { return m_antworten.wahl(platz); }
+    // Alle je vergebenen Plätze, auch die entfernter Spieler.
+    int anzahl_plätze() const { return m_plätze.anzahl(); }
     std::array<int, 4> antwortverteilung() const { return m_antworten.verteilung(); }
     const std::vector<Buzzdruck>& buzzreihenfolge() const { return m_buzzer.reihenfolge(); }
     QString name(int platz) const;

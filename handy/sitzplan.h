@@ -38,6 +38,7 @@ class Sitzplan {
     // Die Plätze, die noch spielen, in der Reihenfolge des Beitritts.
     std::vector<const Platz*> aktive() const;
     int anzahl_aktive() const;
+    int anzahl() const { return int(m_plätze.size()); }
 
   private:
     std::vector<Platz> m_plätze;
