@@ -20,10 +20,12 @@ programme=(g++ cmake make pkg-config
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen. appstream und desktop-file-utils
 # prüfen die Menüeinträge; dpkg-dev und file braucht cpack, um das Debian-Paket mit seinen
-# Abhängigkeiten zu bauen.
+# Abhängigkeiten zu bauen. Chromium mit Selenium prüft die Seite der Handy-Mitspieler in einem
+# echten Browser.
 tests=(xvfb xauth xdotool imagemagick sox pulseaudio pulseaudio-utils clang-format mount
        clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file
-       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
+       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+       chromium chromium-driver python3-selenium)
 
 case "$umfang" in
     programme) pakete=("${programme[@]}") ;;
