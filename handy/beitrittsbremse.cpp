@@ -15,7 +15,7 @@ bool Beitrittsbremse::versuch(const QString& adresse, qint64 jetzt_ms) {
     auto& zeiten = m_versuche[adresse];
     while (!zeiten.empty() && jetzt_ms - zeiten.front() >= zeitraum_ms)
         zeiten.pop_front();
-    if (int(zeiten.size()) >= höchstens)
+    if (int(zeiten.size()) >= m_höchstens)
         return false;
     zeiten.push_back(jetzt_ms);
     return true;

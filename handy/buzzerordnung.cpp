@@ -16,9 +16,17 @@ void Uhrabgleich::probe(double gesendet_ms, double handy_ms, double angekommen_m
 double Uhrabgleich::versatz_ms() const {
     if (m_proben.empty())
         return 0;
-    return std::min_element(m_proben.begin(), m_proben.end(),
-                            [](const Probe& a, const Probe& b) { return a.umlauf < b.umlauf; })
-        ->versatz;
+    // Die Proben mit dem kürzesten Umlauf sind am wenigsten verzögert; ihr Versatz irrt noch um
+    // den halben Unterschied zwischen Hin- und Rückweg. Das Mittel des besten Viertels gleicht
+    // diesen Fehler teilweise aus (bei wenigen Proben ist es die beste allein).
+    std::vector<Probe> sortiert(m_proben.begin(), m_proben.end());
+    std::sort(sortiert.begin(), sortiert.end(),
+              [](const Probe& a, const Probe& b) { return a.umlauf < b.umlauf; });
+    const std::size_t anzahl = std::max<std::size_t>(1, sortiert.size() / 4);
+    double summe = 0;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        summe += sortiert[i].versatz;
+    return summe / double(anzahl);
 }
 
 double Uhrabgleich::umlauf_ms() const {
@@ -81,9 +89,12 @@ Buzzerrunde::Annahme Buzzerrunde::drücken(int spieler, double handy_ms, const U
     }
     const Buzzdruck d{spieler, druck, ankunft_ms};
     if (m_entschieden) {
-        // Nach der Entscheidung nur noch hinten anstellen: die Reihenfolge, die der Spielleiter
-        // schon sieht, springt nicht mehr um.
-        m_reihenfolge.push_back(d);
+        // Nach der Entscheidung nach Druckzeit einsortiert, aber nie vor den Ersten: der hat
+        // den Zug schon.
+        auto stelle = std::upper_bound(
+            m_reihenfolge.begin() + 1, m_reihenfolge.end(), druck,
+            [](double zeit, const Buzzdruck& anderer) { return zeit < anderer.druck_ms; });
+        m_reihenfolge.insert(stelle, d);
         return Annahme::gezählt;
     }
     if (!m_erste_ankunft)

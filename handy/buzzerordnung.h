@@ -67,7 +67,7 @@ class Buzzerrunde {
     // Legt die Reihenfolge fest, wenn es so weit ist; true, wenn sie jetzt neu feststeht.
     bool entscheiden(double jetzt_ms);
     bool entschieden() const { return m_entschieden; }
-    // Die entschiedene Reihenfolge; spätere Drücke hängen hinten an.
+    // Die entschiedene Reihenfolge; spätere Drücke sortieren sich nach dem Ersten ein.
     const std::vector<Buzzdruck>& reihenfolge() const { return m_reihenfolge; }
     bool gesperrt(int spieler, double jetzt_ms) const;
 

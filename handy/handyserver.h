@@ -43,6 +43,8 @@ class Handyserver : public QObject {
     static constexpr int höchstens_verbindungen = 400;
 
     explicit Handyserver(Handymodus modus, QObject* eltern = nullptr);
+    // Nur für Messungen mit vielen Handys von einer Adresse (Vorgabe: 10 je Minute).
+    void setze_beitrittsgrenze(int je_minute) { m_bremse = Beitrittsbremse(je_minute); }
     ~Handyserver() override;
 
     // Lauscht nur auf dieser Adresse. false mit deutscher Meldung, etwa wenn der Port belegt

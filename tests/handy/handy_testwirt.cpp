@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const bool alle = app.arguments().value(1) == u"alle";
     Handyserver server(alle ? Handymodus::alle : Handymodus::buzzer);
+    if (app.arguments().contains(QStringLiteral("--ohne-bremse")))
+        server.setze_beitrittsgrenze(1'000'000);
     if (!server.starten(QHostAddress::LocalHost, 0)) {
         melden(QStringLiteral("fehler ") + server.fehlermeldung());
         return 1;

@@ -102,11 +102,15 @@ class tst_buzzerordnung : public QObject {
         QCOMPARE(runde.reihenfolge()[1].spieler, 1);
         QCOMPARE(runde.reihenfolge()[1].druck_ms - runde.reihenfolge()[0].druck_ms, 30.0);
         QVERIFY(!runde.entscheiden(2000));
-        // Nach der Entscheidung stellt sich ein weiterer Druck hinten an, auch wenn er früher
-        // gewesen sein will.
+        // Nach der Entscheidung sortiert sich ein langsam angekommener Druck nach seiner
+        // Druckzeit ein, aber nie vor den, der den Zug schon hat.
         QCOMPARE(runde.drücken(2, 1001, uhr(0, 400), 1300), Annahme::gezählt);
-        QCOMPARE(runde.reihenfolge().size(), 3u);
+        QCOMPARE(runde.drücken(3, 1000.5, uhr(0, 400), 1310), Annahme::gezählt);
+        QCOMPARE(runde.reihenfolge().size(), 4u);
+        QCOMPARE(runde.reihenfolge()[0].spieler, 0);
+        QCOMPARE(runde.reihenfolge()[1].spieler, 3);
         QCOMPARE(runde.reihenfolge()[2].spieler, 2);
+        QCOMPARE(runde.reihenfolge()[3].spieler, 1);
         QCOMPARE(runde.drücken(0, 1100, uhr(0), 1300), Annahme::schon_gedrückt);
     }
 
