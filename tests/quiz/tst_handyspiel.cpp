@@ -175,6 +175,30 @@ class tst_handyspiel : public Spielfenstertest {
         QTRY_COMPARE(fenster->stand().fragenzähler, 2);
         QTRY_COMPARE(anna->letzte("frage").value("frage").toInt(), frage + 1);
     }
+
+    void besterHandyspielerInDieHighscore() {
+        QVERIFY(starten(handy_ini(2, freier_port()) + "Score=1\r\n", einfache_fragen(1)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        Handyclient* bert = beitreten(QStringLiteral("Bert"));
+        QVERIFY(anna && bert);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage") && bert->hat("frage"));
+        const int frage = anna->letzte("frage").value("frage").toInt();
+        const int richtig = zeile_von(richtige_nummer());
+        anna->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig % 4 + 1}});
+        QTRY_VERIFY(anna->hat("angenommen"));
+        // Die letzte Antwort beendet das Spiel: Schlussbild, Highscore, Ende des Programms.
+        bert->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig}});
+        QVERIFY(endet([&] { (void)QTest::qWaitFor([] { return false; }, 5000); }));
+        const auto& m = umgebung->dialoge.meldungen;
+        QVERIFY(std::any_of(m.begin(), m.end(), [](const Meldung& x) {
+            return x.text == QStringLiteral("Bert führt nun die Highscore an !");
+        }));
+        QCOMPARE(umgebung->einstellungen.lesen(QStringLiteral("Holunderhof"),
+                                               QStringLiteral("Quiz"), QStringLiteral("Name"), {}),
+                 QStringLiteral("Bert"));
+        QTRY_VERIFY(bert->hat("ende"));
+    }
 };
 
 QTEST_MAIN(tst_handyspiel)
