@@ -63,6 +63,7 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
     m_titel->setObjectName(QStringLiteral("handytitel"));
     m_link->setObjectName(QStringLiteral("handylink"));
     m_link->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_link->setWordWrap(false); // ein Link, den man abtippt, bricht nicht mitten im Wort
     m_code->setObjectName(QStringLiteral("spielcode"));
     QFont groß = font();
     groß.setBold(true);
@@ -103,7 +104,6 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(m_titel);
-    rechts->addWidget(m_link);
     rechts->addWidget(m_code);
     rechts->addWidget(m_adressen);
     rechts->addStretch();
@@ -116,6 +116,8 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
     auto* ganz = new QVBoxLayout(this);
     ganz->setContentsMargins(4, 4, 4, 4);
     ganz->addLayout(oben, 3);
+    // Der Link über die ganze Breite: auch eine lange Adresse steht auf einer Zeile.
+    ganz->addWidget(m_link);
     ganz->addWidget(m_liste, 2);
     ganz->addLayout(knöpfe);
 }
