@@ -11,6 +11,7 @@
   let wartezeit = 150;
   let wiederTimer = 0;
   let wachhund = 0;
+  let letzteNachricht = 0;
   let modus = "buzzer";
   let frage = -1;
   let gedrueckt = false;
@@ -98,6 +99,7 @@
   // Der Server pingt mindestens alle zwei Sekunden; bleibt das länger aus, ist die Verbindung
   // tot (etwa nach dem Schlaf des Handys), auch wenn der Browser es noch nicht gemerkt hat.
   function lebenszeichen() {
+    letzteNachricht = jetzt();
     clearTimeout(wachhund);
     wachhund = setTimeout(() => { if (socket) { const s = socket; socket = null; s.close(); verbindungsanzeige(false); verbinden(); } }, 5000);
   }
@@ -280,8 +282,17 @@
         senden({ typ: "antwort", frage: frage, wahl: Number(knopf.dataset.wahl) });
       });
     });
-    // Nach Schlaf oder Funkloch sofort neu verbinden, nicht erst nach der Wartezeit.
-    const sofort = () => { if (!entfernt && !socket) { wartezeit = 150; verbinden(); } };
+    // Nach Schlaf oder Funkloch sofort neu verbinden, nicht erst nach der Wartezeit. Eine
+    // Verbindung, über die seit mehr als einem Ping-Abstand nichts kam, gilt dann als tot.
+    const sofort = () => {
+      if (entfernt) return;
+      if (socket && jetzt() - letzteNachricht > 2500) {
+        const s = socket;
+        socket = null;
+        s.close();
+      }
+      if (!socket) { wartezeit = 150; verbinden(); }
+    };
     window.addEventListener("online", sofort);
     document.addEventListener("visibilitychange", () => { if (!document.hidden) sofort(); });
     verbinden();
