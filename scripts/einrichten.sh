@@ -8,21 +8,26 @@ cd "$(dirname "$0")/.."
 umfang="${1:-tests}"
 
 # Bauen und Laufen. libcsv liest und schreibt die Tabellen der Kommandozeile von Katalogix.
+# Qt HttpServer liefert den Handys der Mitspieler ihre Seite, Qt WebSockets trägt die
+# Verbindung zu ihnen (beides auf einem Port); libqrencode rechnet den QR-Code des Links.
 # libwmf findet ohne die URW-Schriften keine Schrift und zeichnet dann kein
 # einziges WMF-Bild; die Schriften sind nur "empfohlen" und kämen ohne Nennung nicht mit.
 programme=(g++ cmake make pkg-config
            qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
            qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
-           libwmf-dev fonts-urw-base35 libcsv-dev)
+           libwmf-dev fonts-urw-base35 libcsv-dev
+           qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
 # Nur für die Tests (clang für die Fuzz-Ziele). Den PulseAudio-Server installiert allein dieser Umfang: auf einem Desktop
 # mit anderem Tonserver (PipeWire) würde er diesen ersetzen. appstream und desktop-file-utils
 # prüfen die Menüeinträge; dpkg-dev und file braucht cpack, um das Debian-Paket mit seinen
 # Abhängigkeiten zu bauen, lintian prüft das Paket, und man-db zeigt die Handbuchseiten, deren
 # Inhalt ein Test mit dem Aufruf von Katalogix vergleicht. x11-xkb-utils (setxkbmap) wechselt in
-# den Tastentests die Belegung des virtuellen Bildschirms (us, de, fr).
+# den Tastentests die Belegung des virtuellen Bildschirms (us, de, fr). Chromium mit Selenium
+# prüft die Seite der Handy-Mitspieler in einem echten Browser.
 tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format
        mount clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file lintian man-db
-       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0)
+       at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
+       chromium chromium-driver python3-selenium)
 
 case "$umfang" in
     programme) pakete=("${programme[@]}") ;;

@@ -21,7 +21,8 @@ for p in "${pakete[@]}"; do
     }
 done
 
-ziele=(fuzz_katalog fuzz_zahl fuzz_kodieren fuzz_inizeile fuzz_inidatei fuzz_bild fuzz_wmf fuzz_wav)
+ziele=(fuzz_katalog fuzz_zahl fuzz_kodieren fuzz_inizeile fuzz_inidatei fuzz_bild fuzz_wmf fuzz_wav
+       fuzz_handynachricht)
 build="$oben/build-fuzz"
 CC=clang CXX=clang++ cmake -S "$oben" -B "$build" -DQUIZ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
@@ -54,6 +55,15 @@ cp "$samen"/bild/* "$oben"/demo/daten/*.{bmp,gif,jpg} "$oben"/tests/platform/fix
 cp "$samen"/bild/*.wmf "$oben"/tests/platform/fixtures/*.wmf "$(korpus wmf)/"
 cp "$samen"/wav/* "$oben"/demo/daten/*.wav "$oben"/demo/sound/*.wav "$oben"/tests/platform/fixtures/*.wav \
     "$(korpus wav)/"
+
+# Nachrichten, wie die Handy-Seite sie schickt, und ein paar kaputte.
+i=0
+for nachricht in '{"typ":"beitreten","code":"ACD347","name":"Anna"}' '{"typ":"wiederkommen","marke":"0123456789abcdef0123456789abcdef"}' \
+    '{"typ":"pong","s":1234.5,"h":1700000000000}' '{"typ":"buzz","h":1700000000000.25}' \
+    '{"typ":"antwort","frage":3,"wahl":4}' '{"typ":"neu","x":[1,{"y":null}]}' '{"typ":"buzz","h":1' '[1,2]'; do
+    i=$((i + 1))
+    printf '%s' "$nachricht" >"$(korpus handynachricht)/nachricht_$i"
+done
 
 funde="$build/funde"
 mkdir -p "$funde"
@@ -92,6 +102,8 @@ ziel inidatei 4096
 ziel bild 65536
 ziel wmf 65536
 ziel wav 16384
+# Eine Nachricht über 1 KiB wird ohnehin abgelehnt; etwas mehr prüft genau diese Grenze.
+ziel handynachricht 1100
 
 if [ "$valgrind" = 1 ]; then
     nach="$oben/build-fuzz-nachspielen"

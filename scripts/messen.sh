@@ -6,13 +6,13 @@ cd "$(dirname "$0")/.."
 bau=${1:-build-bench}
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$bau" -j2 --target bench_ziehung bench_start bench_warten bench_laden \
-    bench_schreiben bench_zusammenfuehren bench_beschaedigt > /dev/null
+    bench_schreiben bench_zusammenfuehren bench_beschaedigt bench_handy > /dev/null
 
 protokoll=$(mktemp)
 trap 'rm -f "$protokoll"' EXIT
 echo "Last vorher: $(cut -d' ' -f1-3 /proc/loadavg) auf $(nproc) Kernen"
 for messung in bench_start bench_warten bench_ziehung bench_laden bench_schreiben \
-    bench_zusammenfuehren bench_beschaedigt; do
+    bench_zusammenfuehren bench_beschaedigt bench_handy; do
     echo "== $messung"
     # Ein Fehler einer Messung hält die übrigen nicht auf; er steht dann in der Tabelle.
     if ! QT_QPA_PLATFORM=offscreen "$bau/bench/$messung" 2> /dev/null | tee -a "$protokoll" |

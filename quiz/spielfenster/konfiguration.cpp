@@ -50,6 +50,9 @@ void quizform::inidatei_laden() {
 
 void quizform::ini_auswertung(const QString& gelesen) {
     const IniZeile ausgewertet = ini_zeile_auswerten(gelesen);
+    // Die Schlüssel für Handys; die Diagnose zeigt ihre Zeile wie jede erkannte.
+    if (handy_ini_auswerten(gelesen, m_handy_einstellung) && ausgewertet.treffer.isEmpty())
+        m_stand.erkannte_zeilen += ausgewertet.zeile + QStringLiteral("\r\n");
     for (const auto& [schlüssel, wert] : ausgewertet.treffer) {
         switch (schlüssel) {
         case IniSchlüssel::titel:

@@ -1,5 +1,6 @@
 // Das Spielfenster mit mehreren Spielern: Tasten an die Runde, Namen und Punkte in der
 // Spielerleiste, der Beste am Ende in die Highscore.
+#include "handy/handyserver.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
@@ -22,6 +23,10 @@ void quizform::mehrspieler(int code) {
 }
 
 void quizform::spielerpunkte_zeigen() {
+    if (m_handy) {
+        handy_rangliste_zeigen();
+        return;
+    }
     for (int i = 0; i < 4; ++i)
         spielerpunkte[size_t(i)]->setText(QString::number(m_runde.punkte(i + 1)));
 }
@@ -31,6 +36,12 @@ void quizform::mehrspielerpunkteauswerten() {
     spielerpunkte_zeigen();
 }
 
+QString quizform::spielername(int spieler) const {
+    if (m_handy)
+        return m_handy->name(spieler - 1);
+    return spieler >= 1 && spieler <= 4 ? spielertext[size_t(spieler - 1)]->text() : QString();
+}
+
 void quizform::multiplayerscore() {
     const Mehrspielerrunde::Führung beste = m_runde.führender();
     m_stand.punkte = beste.punkte;
@@ -38,7 +49,7 @@ void quizform::multiplayerscore() {
     // und nur mit eingeschaltetem Highscore.
     if (!m_highscore.verdient(m_stand.score_schalter, beste.punkte))
         return;
-    const QString name = spielertext[size_t(beste.spieler - 1)]->text();
+    const QString name = spielername(beste.spieler);
     m_highscore.speichern({beste.punkte, name, m_stand.katalogdatei, m_stand.fragenanzahl,
                            QDateTime::currentDateTime()});
     m_umgebung.dialoge.zeigen(name + QStringLiteral(" führt nun die Highscore an !"),

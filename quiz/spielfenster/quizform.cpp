@@ -1,6 +1,8 @@
 #include "quiz/spielfenster/quizform.h"
 
+#include "handy/handyserver.h"
 #include "platform/pfade.h"
+#include "quiz/fenster/handytafel.h"
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
 #include "quiz/spielfenster/textfeld.h"
@@ -210,6 +212,12 @@ void quizform::starten(const QString& argument) {
         Score->setCursor(Qt::ArrowCursor);
     Bild->laden(pfad_im_start(QStringLiteral("daten\\quiz.jpg")));
 
+    // Mit Handys ersetzt die Tafel zum Beitreten die Aufstellung an der Tastatur; kann der
+    // Server nicht lauschen, wird mit der Tastatur gespielt.
+    if (m_handy_einstellung.modus > 0 && handy_starten()) {
+        fenster_zeigen();
+        return;
+    }
     if (m_stand.multi_schalter == 1) {
         // Erst die Aufstellung, das Spielfenster erscheint, wenn sie sich schließt.
         m_aufstellung = std::make_unique<mehrspielerform>(m_umgebung.uhr);

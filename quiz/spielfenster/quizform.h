@@ -5,6 +5,7 @@
 #include "common/zeilen.h"
 #include "platform/bild.h"
 #include "platform/umgebung.h"
+#include "quiz/regeln/handyeinstellung.h"
 #include "quiz/regeln/highscore.h"
 #include "quiz/regeln/mehrspieler.h"
 #include "quiz/spielfenster/ziehung.h"
@@ -17,6 +18,8 @@
 #include <random>
 #include <vector>
 
+class Handyserver;
+class Handytafel;
 class Highscoreform;
 class mehrspielerform;
 class QFrame;
@@ -115,6 +118,8 @@ class quizform : public QWidget {
     const Spielstand& stand() const { return m_stand; }
     const Highscoreeintrag& highscore() const { return m_highscore; }
     const Mehrspielerrunde& runde() const { return m_runde; }
+    // Der Server für die Handys der Mitspieler; nullptr, wenn ohne Handys gespielt wird.
+    const Handyserver* handyserver() const { return m_handy.get(); }
 
     // Die Prozeduren des Spiels.
     void inidatei_laden();
@@ -168,6 +173,23 @@ class quizform : public QWidget {
     void highscore_anbieten();
     void aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer);
     void spielerpunkte_zeigen();
+    // Mitspieler am Handy (handybetrieb.cpp).
+    bool handy_starten();
+    void handy_adresse_wechseln(const QString& adresse);
+    void handy_spieler_geändert();
+    bool handy_start_erlaubt();
+    void handy_frage_zeigen();
+    void handy_buzz();
+    void handy_antwort(int platz, int frage, int wahl);
+    void handy_urteil_vorab(bool richtig);
+    void handy_zeit_abgelaufen();
+    void handy_alle_urteilen();
+    void handy_alle_beantwortet();
+    void handy_status_zeigen();
+    void handy_rangliste_zeigen();
+    void handy_ende();
+    int handy_richtige_zeile() const;
+    QString spielername(int spieler) const;
     void fokus_zurückholen();
     void score_geklickt();
     void nach_highscorefenster();
@@ -192,6 +214,9 @@ class quizform : public QWidget {
     bool m_diagnose_offen = false;
     Mehrspielerrunde m_runde;
     std::unique_ptr<mehrspielerform> m_aufstellung;
+    Handyeinstellung m_handy_einstellung;
+    std::unique_ptr<Handyserver> m_handy;
+    bool m_handy_geurteilt = false; // das Urteil der laufenden Frage ist an die Handys
 
     Bildfeld* Bild = nullptr;
     Textfeld* frage = nullptr;
@@ -212,4 +237,6 @@ class quizform : public QWidget {
     std::array<QLabel*, 4> spielerpunkte{}; // p1 bis p4
     std::array<QLabel*, 4> tastenlabel{};   // Label3 bis Label6
     std::array<QFrame*, 7> rahmen{};        // Shape1 bis Shape7
+    Handytafel* handytafel = nullptr;
+    QLabel* handystatus = nullptr;
 };

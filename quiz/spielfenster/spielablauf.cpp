@@ -48,6 +48,8 @@ struct Sperre {
 } // namespace
 
 void quizform::start_geklickt() {
+    if (m_handy && !handy_start_erlaubt())
+        return;
     for (Bildfeld* bild : zeitbilder_an)
         bild->hide();
     überknopf->show();
@@ -141,6 +143,8 @@ void quizform::fragen_mischen() {
         // in diese hineinschachteln.
         m_runde.frage_gezeigt(m_umgebung.uhr.sekunden());
     }
+    if (m_handy)
+        handy_frage_zeigen();
 }
 
 void quizform::zeitanzeige_rücksetzen() {
@@ -164,6 +168,8 @@ void quizform::zeitgeber_tick() {
         m_runde.zeit_abgelaufen();
         spielerpunkte_zeigen();
     }
+    if (m_handy)
+        handy_zeit_abgelaufen();
     {
         Sperre sperre(m_eingabe_gesperrt);
         kurze_pause_anwendergesteuert();
@@ -227,6 +233,8 @@ void quizform::richtige_antwort() {
     Timer1->setze_aktiv(false);
     m_stand.letzte_antwort_richtig = true;
     wav_abspielen(pfad_im_start(QStringLiteral("sound\\1.wav")));
+    if (m_handy)
+        handy_urteil_vorab(true);
     {
         Sperre sperre(m_eingabe_gesperrt);
         kurze_pause_anwendergesteuert();
@@ -240,6 +248,8 @@ void quizform::falsche_antwort() {
     Timer1->setze_aktiv(false);
     m_stand.letzte_antwort_richtig = false;
     wav_abspielen(pfad_im_start(QStringLiteral("sound\\2.wav")));
+    if (m_handy)
+        handy_urteil_vorab(false);
     if (m_stand.hilfe_schalter == QLatin1String("1")) {
         const double richtig = m_stand.fragen[size_t(m_stand.aktuelle_frage)].richtige_nummer;
         for (int n = 1; n <= 4; ++n)
@@ -274,6 +284,8 @@ void quizform::alle_fragen_beantwortet() {
 }
 
 void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {
+    if (m_handy)
+        handy_ende();
     highscore_anbieten();
     playknopf->hide();
     const auto inhalt = datei_lesen(pfad_im_start(QStringLiteral("daten\\") + m_stand.endedatei));
@@ -309,6 +321,8 @@ void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {
 }
 
 void quizform::das_wahr_wohl_nix() {
+    if (m_handy)
+        handy_ende();
     m_umgebung.dialoge.zeigen(Label1->text() + QStringLiteral("=") +
                                   QString::number(m_stand.punkte) + QStringLiteral("     :-("),
                               endeknopf->text(), Symbol::information);

@@ -1,0 +1,378 @@
+// Messungen zum Spiel mit Handys:
+//  1. Gerechte Buzzer-Reihenfolge: 12 Handys, Wege 0 bis 150 ms mit ±20 ms Schwankung, 1.000
+//     Runden; unsere Reihenfolge gegen die Reihenfolge der Ankunft (wie sie andere nehmen).
+//  2. Vom Buzz bis zum Zug (Sammelfenster inklusive), auf 127.0.0.1.
+//  3. 100 Handys antworten zugleich auf 127.0.0.1: jede Antwort bestätigt, keine doppelt, p95;
+//     Vergleich: ein einzelnes Handy im selben Lauf.
+//  4. 100 verbundene Handys ohne Frage: Rechenzeit und Speicher des Servers gegen 0 Handys.
+// Der Server läuft im Testwirt (derselbe Handy-Server wie im Spiel) als eigener Prozess.
+#include "bench/ergebnis.h"
+#include "handy/buzzerordnung.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QWebSocket>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <unistd.h>
+#include <vector>
+
+#ifndef PROBEN
+#define PROBEN 16
+#endif
+
+namespace {
+double perzentil(std::vector<double> werte, double p) {
+    if (werte.empty())
+        return 0;
+    std::sort(werte.begin(), werte.end());
+    return werte[std::min(werte.size() - 1, std::size_t(p / 100.0 * double(werte.size())))];
+}
+
+// --- 1. Gerechtigkeit, simuliert ---------------------------------------------------------------
+void gerechtigkeit() {
+    std::mt19937_64 zufall(20261217);
+    QRandomGenerator los(7);
+    std::uniform_real_distribution<double> weg(0, 150), schwankung(-20, 20), uhr(-1e6, 1e6);
+    std::normal_distribution<double> reaktion(250, 40);
+    constexpr int handys = 12, runden = 1000;
+    int unsere_ganz = 0, ankunft_ganz = 0, unser_erster = 0, ankunft_erster = 0, klare_erste = 0;
+    long paare = 0, unsere_paare = 0, ankunft_paare = 0;
+    std::vector<double> fenster;
+    for (int runde = 0; runde < runden; ++runde) {
+        std::vector<double> grund(handys), versatz(handys);
+        std::vector<Uhrabgleich> abgleich(handys);
+        double jetzt = 0;
+        for (int h = 0; h < handys; ++h) {
+            grund[std::size_t(h)] = weg(zufall);
+            versatz[std::size_t(h)] = uhr(zufall);
+        }
+        // Pings wie im Spiel: acht im Abstand von 250 ms, dann alle 2 s; 16 Proben hat ein Handy
+        // nach gut 18 s, also ab der zweiten oder dritten Frage.
+        for (int ping = 0; ping < PROBEN; ++ping, jetzt += 250)
+            for (int h = 0; h < handys; ++h) {
+                const double hin = std::max(0.0, grund[std::size_t(h)] + schwankung(zufall));
+                const double zurück = std::max(0.0, grund[std::size_t(h)] + schwankung(zufall));
+                abgleich[std::size_t(h)].probe(jetzt, jetzt + hin + versatz[std::size_t(h)],
+                                               jetzt + hin + zurück);
+            }
+        std::vector<double> umläufe;
+        for (const Uhrabgleich& a : abgleich)
+            umläufe.push_back(a.umlauf_ms());
+        const double offen = jetzt + 100;
+        Buzzerrunde buzzer(los);
+        buzzer.ankündigen(offen, Buzzerrunde::sammelfenster(umläufe));
+        fenster.push_back(Buzzerrunde::sammelfenster(umläufe));
+        struct Druck {
+            int h;
+            double druck, ankunft;
+        };
+        std::vector<Druck> drücke;
+        for (int h = 0; h < handys; ++h) {
+            const double druck = offen + std::max(1.0, reaktion(zufall));
+            drücke.push_back(
+                {h, druck, druck + std::max(0.0, grund[std::size_t(h)] + schwankung(zufall))});
+        }
+        std::sort(drücke.begin(), drücke.end(),
+                  [](const Druck& a, const Druck& b) { return a.ankunft < b.ankunft; });
+        for (const Druck& d : drücke) {
+            if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um)
+                buzzer.entscheiden(d.ankunft);
+            buzzer.drücken(d.h, d.druck + versatz[std::size_t(d.h)], abgleich[std::size_t(d.h)],
+                           d.ankunft);
+        }
+        if (const auto um = buzzer.entscheidung_um())
+            buzzer.entscheiden(*um);
+        std::vector<double> druck_von(handys);
+        for (const Druck& d : drücke)
+            druck_von[std::size_t(d.h)] = d.druck;
+        const auto richtig = [&](const std::vector<int>& reihe, long& gute) {
+            bool alle = true;
+            for (std::size_t i = 0; i < reihe.size(); ++i)
+                for (std::size_t j = i + 1; j < reihe.size(); ++j) {
+                    const double a = druck_von[std::size_t(reihe[i])];
+                    const double b = druck_von[std::size_t(reihe[j])];
+                    if (std::abs(a - b) < 10)
+                        continue;
+                    if (a < b)
+                        ++gute;
+                    else
+                        alle = false;
+                }
+            return alle;
+        };
+        std::vector<int> unsere, ankunft;
+        for (const Buzzdruck& d : buzzer.reihenfolge())
+            unsere.push_back(d.spieler);
+        for (const Druck& d : drücke)
+            ankunft.push_back(d.h);
+        long gesamt = 0;
+        for (int i = 0; i < handys; ++i)
+            for (int j = i + 1; j < handys; ++j)
+                gesamt += std::abs(druck_von[std::size_t(i)] - druck_von[std::size_t(j)]) >= 10;
+        paare += gesamt;
+        unsere_ganz += richtig(unsere, unsere_paare);
+        ankunft_ganz += richtig(ankunft, ankunft_paare);
+        // Der Erste zählt nur, wo der Zweite mindestens 10 ms später drückte; darunter ist es
+        // (unter 5 ms) ein Los oder keine Aussage.
+        std::vector<double> geordnet = druck_von;
+        std::sort(geordnet.begin(), geordnet.end());
+        if (geordnet[1] - geordnet[0] >= 10) {
+            const int wahrer_erster =
+                int(std::min_element(druck_von.begin(), druck_von.end()) - druck_von.begin());
+            ++klare_erste;
+            unser_erster += unsere.front() == wahrer_erster;
+            ankunft_erster += ankunft.front() == wahrer_erster;
+        }
+    }
+    std::printf("Gerechtigkeit: 12 Handys, Wege 0-150 ms ±20 ms, %d Runden, Sammelfenster p50 "
+                "%.0f ms, p95 %.0f ms\n",
+                runden, perzentil(fenster, 50), perzentil(fenster, 95));
+    std::printf("  Runden ganz richtig (alle Paare >= 10 ms): unsere %.1f %%, Ankunft %.1f %%\n",
+                100.0 * unsere_ganz / runden, 100.0 * ankunft_ganz / runden);
+    std::printf("  Paare >= 10 ms richtig: unsere %.2f %%, Ankunft %.2f %%\n",
+                100.0 * double(unsere_paare) / double(paare),
+                100.0 * double(ankunft_paare) / double(paare));
+    std::printf("  richtiger Erster (%d Runden mit >= 10 ms Vorsprung): unsere %.1f %%, "
+                "Ankunft %.1f %%\n",
+                klare_erste, 100.0 * unser_erster / std::max(1, klare_erste),
+                100.0 * ankunft_erster / std::max(1, klare_erste));
+    // Ziel: höchstens 1 % der Runden mit einem falsch geordneten Paar; daneben die Ankunft.
+    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar / Ziel 1 %",
+                        100.0 - 100.0 * unsere_ganz / runden, 1.0, "%", 1.0);
+    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar, unsere / Ankunft",
+                        100.0 - 100.0 * unsere_ganz / runden, 100.0 - 100.0 * ankunft_ganz / runden,
+                        "%", 1.0);
+}
+
+// --- Handys über das Netz ------------------------------------------------------------------------
+struct Handy {
+    QWebSocket socket;
+    QElapsedTimer uhr;
+    QList<QJsonObject> post;
+    bool verbunden = false;
+    explicit Handy(quint16 port) {
+        uhr.start();
+        QObject::connect(&socket, &QWebSocket::connected, [this] { verbunden = true; });
+        QObject::connect(&socket, &QWebSocket::textMessageReceived, [this](const QString& t) {
+            const QJsonObject o = QJsonDocument::fromJson(t.toUtf8()).object();
+            if (o.value("typ").toString() == u"ping") {
+                senden({{QStringLiteral("typ"), QStringLiteral("pong")},
+                        {QStringLiteral("s"), o.value(QStringLiteral("s"))},
+                        {QStringLiteral("h"), double(uhr.nsecsElapsed()) / 1e6}});
+                return;
+            }
+            post << o;
+        });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/verbindung").arg(port)));
+    }
+    void senden(const QJsonObject& o) {
+        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact)));
+    }
+    bool hat(const QString& typ) const {
+        return std::any_of(post.begin(), post.end(),
+                           [&](const QJsonObject& o) { return o.value("typ").toString() == typ; });
+    }
+};
+
+struct Wirt {
+    QProcess prozess;
+    quint16 port = 0;
+    QString code;
+    QStringList meldungen;
+    bool starten(const QString& modus) {
+        prozess.start(QStringLiteral(TESTWIRT), {modus, QStringLiteral("--ohne-bremse")});
+        QObject::connect(&prozess, &QProcess::readyReadStandardOutput, [this] {
+            while (prozess.canReadLine())
+                meldungen << QString::fromUtf8(prozess.readLine()).trimmed();
+        });
+        if (!QTest::qWaitFor([this] { return !meldungen.isEmpty(); }, 10000))
+            return false;
+        const QStringList kopf = meldungen.front().split(u' ');
+        port = quint16(kopf.value(1).toUInt());
+        code = kopf.value(2);
+        return port != 0;
+    }
+    void befehl(const QString& zeile) { prozess.write((zeile + u'\n').toUtf8()); }
+    int zählen(const QString& anfang) const {
+        return int(std::count_if(meldungen.begin(), meldungen.end(),
+                                 [&](const QString& m) { return m.startsWith(anfang); }));
+    }
+    ~Wirt() {
+        if (prozess.state() != QProcess::NotRunning) {
+            befehl(QStringLiteral("ende"));
+            if (!prozess.waitForFinished(3000))
+                prozess.kill(); // nur dieser eine, selbst gestartete Prozess
+        }
+    }
+};
+
+std::vector<std::unique_ptr<Handy>> beitreten(Wirt& wirt, int anzahl) {
+    std::vector<std::unique_ptr<Handy>> handys;
+    for (int i = 0; i < anzahl; ++i)
+        handys.push_back(std::make_unique<Handy>(wirt.port));
+    (void)QTest::qWaitFor(
+        [&] {
+            return std::all_of(handys.begin(), handys.end(),
+                               [](const auto& h) { return h->verbunden; });
+        },
+        20000);
+    for (int i = 0; i < anzahl; ++i)
+        handys[std::size_t(i)]->senden({{QStringLiteral("typ"), QStringLiteral("beitreten")},
+                                        {QStringLiteral("code"), wirt.code},
+                                        {QStringLiteral("name"), QStringLiteral("H%1").arg(i)}});
+    (void)QTest::qWaitFor(
+        [&] {
+            return std::all_of(handys.begin(), handys.end(),
+                               [](const auto& h) { return h->hat(QStringLiteral("willkommen")); });
+        },
+        20000);
+    return handys;
+}
+
+// p95 der Zeit vom Senden einer Antwort bis zu ihrer Bestätigung, alle Handys zugleich.
+double antworten_p95(int anzahl, int& bestätigt, int& beim_server) {
+    Wirt wirt;
+    if (!wirt.starten(QStringLiteral("alle")))
+        return -1;
+    auto handys = beitreten(wirt, anzahl);
+    std::vector<double> zeiten;
+    for (int frage = 1; frage <= 5; ++frage) {
+        for (auto& h : handys)
+            h->post.clear();
+        wirt.befehl(QStringLiteral("frage %1 Frage|a|b|c|d").arg(frage));
+        (void)QTest::qWaitFor(
+            [&] {
+                return std::all_of(handys.begin(), handys.end(),
+                                   [](const auto& h) { return h->hat(QStringLiteral("frage")); });
+            },
+            10000);
+        std::vector<qint64> gesendet(handys.size());
+        QElapsedTimer uhr;
+        uhr.start();
+        for (std::size_t i = 0; i < handys.size(); ++i) {
+            gesendet[i] = uhr.nsecsElapsed();
+            handys[i]->senden({{QStringLiteral("typ"), QStringLiteral("antwort")},
+                               {QStringLiteral("frage"), frage},
+                               {QStringLiteral("wahl"), int(i % 4) + 1}});
+        }
+        std::vector<bool> fertig(handys.size());
+        std::size_t offen = handys.size();
+        QElapsedTimer grenze;
+        grenze.start();
+        while (offen > 0 && grenze.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            for (std::size_t i = 0; i < handys.size(); ++i)
+                if (!fertig[i] && handys[i]->hat(QStringLiteral("angenommen"))) {
+                    fertig[i] = true;
+                    --offen;
+                    zeiten.push_back(double(uhr.nsecsElapsed() - gesendet[i]) / 1e6);
+                }
+        }
+        bestätigt += int(handys.size() - offen);
+    }
+    QTest::qWait(200);
+    beim_server = wirt.zählen(QStringLiteral("antwort "));
+    return perzentil(zeiten, 95);
+}
+
+// Vom Buzz bis zur Nachricht "zug" beim Handy: Sammelfenster und zwei Wege.
+void buzz_bis_zug() {
+    Wirt wirt;
+    if (!wirt.starten(QStringLiteral("buzzer")))
+        return;
+    auto handys = beitreten(wirt, 4);
+    QTest::qWait(2500); // Uhrabgleich: die ersten acht Pings
+    std::vector<double> zeiten;
+    for (int runde = 1; runde <= 40; ++runde) {
+        for (auto& h : handys)
+            h->post.clear();
+        wirt.meldungen.clear();
+        wirt.befehl(QStringLiteral("frage %1 Frage|a|b|c|d").arg(runde));
+        wirt.befehl(QStringLiteral("offen"));
+        Handy& h = *handys[std::size_t(runde % 4)];
+        (void)QTest::qWaitFor([&] { return h.hat(QStringLiteral("offen")); }, 5000);
+        QTest::qWait(150);
+        QElapsedTimer uhr;
+        uhr.start();
+        h.senden({{QStringLiteral("typ"), QStringLiteral("buzz")},
+                  {QStringLiteral("h"), double(h.uhr.nsecsElapsed()) / 1e6}});
+        (void)QTest::qWaitFor([&] { return wirt.zählen(QStringLiteral("buzz ")) > 0; }, 5000);
+        wirt.befehl(QStringLiteral("zug %1").arg(runde % 4));
+        (void)QTest::qWaitFor([&] { return h.hat(QStringLiteral("zug")); }, 5000);
+        zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
+    }
+    std::printf("Buzz bis Zug auf 127.0.0.1 (4 Handys, 40 Runden): p50 %.1f ms, p95 %.1f ms; "
+                "dazu kommen im WLAN die Wege\n",
+                perzentil(zeiten, 50), perzentil(zeiten, 95));
+    ergebnis_verhältnis("Buzz bis Zug p95 / Ziel 350 ms", perzentil(zeiten, 95), 350, "ms", 1.0);
+}
+
+struct Verbrauch {
+    double sekunden_cpu = 0;
+    double rss_kib = 0;
+};
+Verbrauch verbrauch(qint64 pid) {
+    Verbrauch v;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> teile = stat.readAll().split(' ');
+        v.sekunden_cpu = (teile.value(13).toDouble() + teile.value(14).toDouble()) /
+                         double(sysconf(_SC_CLK_TCK));
+    }
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& zeile : status.readAll().split('\n'))
+            if (zeile.startsWith("VmRSS:"))
+                v.rss_kib = zeile.mid(6).trimmed().split(' ').value(0).toDouble();
+    return v;
+}
+
+// Rechenzeit (Anteil eines Kerns) und Speicher des Servers in 10 s Ruhe.
+Verbrauch ruhe(int anzahl) {
+    Wirt wirt;
+    if (!wirt.starten(QStringLiteral("alle")))
+        return {};
+    auto handys = beitreten(wirt, anzahl);
+    QTest::qWait(3000); // die schnellen Pings am Anfang vorbei
+    const Verbrauch vorher = verbrauch(wirt.prozess.processId());
+    QTest::qWait(10000);
+    const Verbrauch nachher = verbrauch(wirt.prozess.processId());
+    return {(nachher.sekunden_cpu - vorher.sekunden_cpu) / 10.0, nachher.rss_kib};
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    gerechtigkeit();
+    buzz_bis_zug();
+
+    int bestätigt_1 = 0, server_1 = 0, bestätigt_100 = 0, server_100 = 0;
+    const double einzeln = antworten_p95(1, bestätigt_1, server_1);
+    const double hundert = antworten_p95(100, bestätigt_100, server_100);
+    std::printf("100 Handys antworten (5 Fragen): %d von 500 bestätigt, beim Server %d Antworten; "
+                "p95 %.1f ms, ein Handy allein p95 %.1f ms\n",
+                bestätigt_100, server_100, hundert, einzeln);
+    ergebnis_verhältnis("100 Handys: Antwort p95 / Ziel 100 ms", hundert, 100, "ms", 1.0);
+    ergebnis_verhältnis("100 Handys: Antworten verloren oder doppelt",
+                        std::abs(500.0 - server_100) + std::abs(500.0 - bestätigt_100), 1, "", 0.0);
+
+    const Verbrauch leer = ruhe(0);
+    const Verbrauch voll = ruhe(100);
+    std::printf("Ruhe: 0 Handys %.2f %% eines Kerns, %.0f KiB; 100 Handys %.2f %% eines Kerns, "
+                "%.0f KiB\n",
+                100 * leer.sekunden_cpu, leer.rss_kib, 100 * voll.sekunden_cpu, voll.rss_kib);
+    ergebnis_verhältnis("100 Handys in Ruhe: Anteil eines Kerns / 1 %", 100 * voll.sekunden_cpu,
+                        1.0, "%", 1.0);
+    ergebnis_abstand("100 Handys in Ruhe: Speicher", voll.rss_kib / 1024, leer.rss_kib / 1024,
+                     "MiB", 10);
+    return 0;
+}

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Die Seite der Mitspieler in einem echten Chromium (ohne Bildschirm) gegen den echten Server.
+
+Beitreten mit einem Namen aus Markup, Buzzer, Antwort, Neuladen mit Wiederkommen, Entfernen.
+Nur 127.0.0.1; beendet nur die Prozesse, die es selbst gestartet hat, über ihre Kennung.
+Aufruf: browsertest.py PFAD/handy_testwirt
+"""
+import os
+import queue
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+try:
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.common.action_chains import ActionChains
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.support.ui import WebDriverWait
+except ImportError:
+    print("übersprungen: python3-selenium fehlt")
+    sys.exit(77)
+
+CHROMIUM = shutil.which("chromium")
+TREIBER = shutil.which("chromedriver")
+if not CHROMIUM or not TREIBER:
+    print("übersprungen: chromium oder chromium-driver fehlt")
+    sys.exit(77)
+
+NAME = "<img src=x>"
+geprüft = 0
+fehlgeschlagen = 0
+
+
+def prüfen(bedingung, was):
+    global geprüft, fehlgeschlagen
+    geprüft += 1
+    if bedingung:
+        print("ok:", was)
+    else:
+        fehlgeschlagen += 1
+        print("FEHLER:", was)
+
+
+class Wirt:
+    """Der Spielleiter aus handy_testwirt, über Standardein- und -ausgabe."""
+
+    def __init__(self, programm, modus):
+        self.prozess = subprocess.Popen([programm, modus], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, text=True, bufsize=1)
+        self.zeilen = queue.Queue()
+        threading.Thread(target=self._lesen, daemon=True).start()
+        kopf = self.warten_auf("bereit").split()
+        self.port, self.code = int(kopf[1]), kopf[2]
+
+    def _lesen(self):
+        for zeile in self.prozess.stdout:
+            self.zeilen.put(zeile.strip())
+
+    def befehl(self, zeile):
+        self.prozess.stdin.write(zeile + "\n")
+        self.prozess.stdin.flush()
+        self.warten_auf("ok " + zeile.split()[0])
+
+    def warten_auf(self, anfang, sekunden=20):
+        ende = time.monotonic() + sekunden
+        while time.monotonic() < ende:
+            try:
+                zeile = self.zeilen.get(timeout=0.2)
+            except queue.Empty:
+                continue
+            if zeile.startswith(anfang):
+                return zeile
+        raise AssertionError("Der Wirt meldete kein " + anfang)
+
+    def beenden(self):
+        if self.prozess.poll() is None:
+            try:
+                self.befehl("ende")
+                self.prozess.wait(timeout=5)
+            except Exception:
+                os.kill(self.prozess.pid, signal.SIGKILL)
+                self.prozess.wait()
+
+
+def browser_starten(profil):
+    optionen = webdriver.ChromeOptions()
+    optionen.binary_location = CHROMIUM
+    for schalter in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profil, "--window-size=412,915"):
+        optionen.add_argument(schalter)
+    dienst = Service(TREIBER)
+    return webdriver.Chrome(service=dienst, options=optionen), dienst
+
+
+def main():
+    wirt = Wirt(sys.argv[1], "buzzer")
+    profil = tempfile.mkdtemp(prefix="handy-browser-")
+    browser = dienst = None
+    try:
+        browser, dienst = browser_starten(profil)
+        warte = WebDriverWait(browser, 20)
+        adresse = "http://127.0.0.1:%d/" % wirt.port
+        browser.get(adresse + "?code=" + wirt.code)
+
+        # Beitreten: drei Schritte, der Code steht schon aus dem Link im Feld.
+        warte.until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+        prüfen(browser.find_element(By.ID, "code").get_attribute("value") == wirt.code,
+               "Spielcode aus dem Link vorbelegt")
+        prüfen(browser.find_element(By.CSS_SELECTOR, "label[for=name]").text == "Name",
+               "Feld mit sichtbarer Beschriftung Name")
+        browser.find_element(By.ID, "name").send_keys(NAME)
+        knopf = browser.find_element(By.ID, "mitspielen")
+        prüfen(knopf.text == "Mitspielen" and knopf.tag_name == "button", "Knopf Mitspielen")
+        ActionChains(browser).click(knopf).perform()
+        wirt.warten_auf("spieler 1")
+        warte.until(lambda b: b.find_element(By.ID, "spiel").is_displayed())
+        prüfen(browser.find_element(By.ID, "spielername").text == NAME,
+               "Name mit Markup steht als Text da")
+        prüfen(not browser.find_elements(By.CSS_SELECTOR, "#spielername img, main img"),
+               "aus dem Namen wurde kein Bild")
+        prüfen(browser.find_element(By.ID, "punkte").text == "Punkte: 0", "Punkte: 0")
+
+        # Frage und Buzzer.
+        wirt.befehl("frage 1 Welcher Fluss fließt durch Wien?|Rhein|Donau|Elbe|Main")
+        warte.until(lambda b: "Wien" in b.find_element(By.ID, "fragetext").text)
+        antworten = [a.text for a in browser.find_elements(By.CSS_SELECTOR, ".antwort")]
+        prüfen(antworten == ["1 Rhein", "2 Donau", "3 Elbe", "4 Main"],
+               "vier Antwortknöpfe mit Ziffer und Text: %s" % antworten)
+        buzzer = browser.find_element(By.ID, "buzzer")
+        prüfen(buzzer.text == "Buzzer" and buzzer.tag_name == "button", "Knopf Buzzer")
+        seite = browser.page_source
+        prüfen("Donau" in seite and '"richtig"' not in seite, "Seite kennt die Lösung nicht")
+        # Warten, bis der Uhrabgleich ein paar Proben hat, dann öffnen.
+        time.sleep(1.0)
+        wirt.befehl("offen")
+        warte.until(lambda b: "offen" in buzzer.get_attribute("class"))
+        ActionChains(browser).click(buzzer).perform()
+        prüfen(wirt.warten_auf("buzz") == "buzz 0", "Druck kam als Buzz beim Server an")
+        wirt.befehl("zug 0")
+        warte.until(lambda b: "Du bist dran" in b.find_element(By.ID, "hinweis").text)
+        ActionChains(browser).click(browser.find_elements(By.CSS_SELECTOR, ".antwort")[1]).perform()
+        prüfen(wirt.warten_auf("antwort") == "antwort 0 1 2", "Antwort 2 kam an")
+        wirt.befehl("urteil 2 0 richtig 1")
+        warte.until(lambda b: b.find_element(By.ID, "ergebnis").text.startswith("Richtig!"))
+        prüfen(browser.find_element(By.ID, "punkte").text == "Punkte: 1", "Punkte: 1")
+
+        # Neu laden: mit der Marke zurück, mit Name, Punkten und Frage.
+        browser.refresh()
+        warte.until(lambda b: b.find_element(By.ID, "spiel").is_displayed()
+                    and b.find_element(By.ID, "spielername").text == NAME)
+        warte.until(lambda b: b.find_element(By.ID, "punkte").text == "Punkte: 1")
+        prüfen("Wien" in browser.find_element(By.ID, "fragetext").text,
+               "nach dem Neuladen wieder da, mit Frage und Punkten")
+
+        # Die Seite lädt nur vom Spielrechner und bleibt klein.
+        einträge = browser.execute_script(
+            "return performance.getEntriesByType('navigation').concat("
+            "performance.getEntriesByType('resource')).map(e => [e.name, e.transferSize]);")
+        fremde = [n for n, _ in einträge if not n.startswith(adresse)]
+        summe = sum(g for _, g in einträge)
+        prüfen(not fremde, "keine Anfrage an einen anderen Rechner: %s" % fremde)
+        prüfen(summe <= 60_000, "Seite mit %d Bytes übertragen" % summe)
+
+        # Entfernt: die Seite sagt es, und das Handy kommt nicht wieder.
+        wirt.befehl("entfernen 0")
+        warte.until(lambda b: b.find_element(By.ID, "entfernt").is_displayed())
+        browser.refresh()
+        warte.until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+        prüfen(True, "nach dem Entfernen zurück beim Beitreten")
+    except Exception as fehler:  # noqa: BLE001 - jeder Abbruch ist ein Fehlschlag des Tests
+        prüfen(False, "Abbruch: %r" % fehler)
+    finally:
+        if browser is not None:
+            browser.quit()
+        # Der Treiber beendet seinen Browser; bleibt er selbst hängen, endet er über seine Kennung.
+        if dienst is not None and dienst.process is not None and dienst.process.poll() is None:
+            os.kill(dienst.process.pid, signal.SIGKILL)
+        wirt.beenden()
+        shutil.rmtree(profil, ignore_errors=True)
+    print("%d passed, %d failed" % (geprüft - fehlgeschlagen, fehlgeschlagen))
+    return 1 if fehlgeschlagen else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

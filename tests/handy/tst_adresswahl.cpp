@@ -1,0 +1,55 @@
+// Welche Adresse das Spiel den Handys anbietet.
+#include "handy/adresswahl.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(QList<Schnittstelle>)
+
+namespace {
+Schnittstelle s(const QString& name, const QStringList& adressen, bool aktiv = true,
+                bool loopback = false) {
+    Schnittstelle e{name, aktiv, loopback, {}};
+    for (const QString& a : adressen)
+        e.adressen.append(QHostAddress(a));
+    return e;
+}
+} // namespace
+
+class tst_adresswahl : public QObject {
+    Q_OBJECT
+  private slots:
+    void wahl_data() {
+        QTest::addColumn<QList<Schnittstelle>>("schnittstellen");
+        QTest::addColumn<QStringList>("angeboten");
+        const Schnittstelle lo = s("lo", {"127.0.0.1", "::1"}, true, true);
+        QTest::newRow("WLAN") << QList<Schnittstelle>{lo, s("wlp2s0", {"192.168.1.20", "fe80::1"})}
+                              << QStringList{"192.168.1.20"};
+        QTest::newRow("Docker vor WLAN")
+            << QList<Schnittstelle>{lo, s("docker0", {"172.17.0.1"}), s("wlp2s0", {"192.168.1.20"})}
+            << QStringList{"192.168.1.20"};
+        QTest::newRow("nur Brücken") << QList<Schnittstelle>{lo, s("virbr0", {"192.168.122.1"})}
+                                     << QStringList{"192.168.122.1"};
+        QTest::newRow("selbst vergebene Adresse")
+            << QList<Schnittstelle>{lo, s("eth0", {"169.254.3.4"}), s("wlan0", {"10.0.0.7"})}
+            << QStringList{"10.0.0.7"};
+        QTest::newRow("Kabel und WLAN")
+            << QList<Schnittstelle>{s("eth0", {"192.168.1.5"}), s("wlan0", {"192.168.1.20"})}
+            << QStringList{"192.168.1.5", "192.168.1.20"};
+        QTest::newRow("abgeschaltet")
+            << QList<Schnittstelle>{s("eth0", {"192.168.1.5"}, false)} << QStringList{};
+        QTest::newRow("nur Loopback") << QList<Schnittstelle>{lo} << QStringList{};
+        QTest::newRow("nur IPv6") << QList<Schnittstelle>{s("eth0", {"2001:db8::5"})}
+                                  << QStringList{};
+    }
+    void wahl() {
+        QFETCH(QList<Schnittstelle>, schnittstellen);
+        QFETCH(QStringList, angeboten);
+        QStringList ergebnis;
+        for (const QHostAddress& a : handyadressen_wählen(schnittstellen))
+            ergebnis << a.toString();
+        QCOMPARE(ergebnis, angeboten);
+    }
+};
+
+QTEST_APPLESS_MAIN(tst_adresswahl)
+#include "tst_adresswahl.moc"

@@ -1,0 +1,205 @@
+// Das Spielfenster mit Mitspielern am Handy, über echte Verbindungen auf 127.0.0.1: Tafel zum
+// Beitreten, belegter Port, Buzzer und Antworten gehen in dieselben Regeln wie die Tastatur.
+#include "../handy/handyclient.h"
+#include "handy/handyserver.h"
+#include "quiz/fenster/handytafel.h"
+#include "spielfenstertest.h"
+
+#include <QJsonArray>
+#include <QListWidget>
+#include <QTcpServer>
+
+namespace {
+quint16 freier_port() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+QByteArray handy_ini(int modus, quint16 port) {
+    return standard_ini + "Handy=" + QByteArray::number(modus) +
+           "\r\nHandyport=" + QByteArray::number(port) +
+           "\r\nHandyadresse=127.0.0.1\r\nPause=1\r\n";
+}
+} // namespace
+
+class tst_handyspiel : public Spielfenstertest {
+    Q_OBJECT
+    std::vector<std::unique_ptr<Handyclient>> handys;
+
+    Handyclient* beitreten(const QString& name) {
+        handys.push_back(std::make_unique<Handyclient>(fenster->handyserver()->port()));
+        Handyclient* c = handys.back().get();
+        if (!QTest::qWaitFor([c] { return c->verbunden(); }))
+            return nullptr;
+        c->senden(
+            {{"typ", "beitreten"}, {"code", fenster->handyserver()->spielcode()}, {"name", name}});
+        if (!QTest::qWaitFor([c] { return c->hat("willkommen"); }))
+            return nullptr;
+        return c;
+    }
+    QStringList namensliste() const {
+        QStringList namen;
+        auto* liste = element<QListWidget>(QStringLiteral("handyspieler"));
+        for (int i = 0; i < liste->count(); ++i)
+            namen << liste->item(i)->text();
+        return namen;
+    }
+
+  private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("quiz")); }
+    void init() { vorbereiten(); }
+    void cleanup() {
+        handys.clear();
+        aufräumen();
+    }
+
+    void belegterPortSpieltMitDerTastatur() {
+        QTcpServer besetzt;
+        QVERIFY(besetzt.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(starten(handy_ini(1, besetzt.serverPort()) + "Multi=0\r\n", einfache_fragen(3)));
+        QCOMPARE(umgebung->dialoge.meldungen.size(), 1);
+        const QString meldung = umgebung->dialoge.meldungen.front().text;
+        QVERIFY2(meldung.contains(QString::number(besetzt.serverPort())), qPrintable(meldung));
+        QVERIFY(meldung.contains(QStringLiteral("Tastatur")));
+        QVERIFY(!fenster->handyserver());
+        QVERIFY(!fenster->findChild<QWidget*>(QStringLiteral("handytafel")));
+        // Gespielt wird wie ohne Handys.
+        klicken(QStringLiteral("pauseknopf"));
+        QVERIFY(!fenster->stand().mehrspielermodus);
+        antworten(richtige_nummer());
+        QCOMPARE(fenster->stand().punkte, 1);
+    }
+
+    void tafelZeigtLinkCodeUndNamenAlsText() {
+        QVERIFY(starten(handy_ini(1, freier_port()), einfache_fragen(3)));
+        QVERIFY(umgebung->dialoge.meldungen.isEmpty());
+        const Handyserver* server = fenster->handyserver();
+        QVERIFY(server);
+        QCOMPARE(text(QStringLiteral("handylink")),
+                 QStringLiteral("http://127.0.0.1:%1/").arg(server->port()));
+        QCOMPARE(text(QStringLiteral("spielcode")), QStringLiteral("Code: ") + server->spielcode());
+        QVERIFY(!element<QrBild>(QStringLiteral("qrcode"))->module().empty());
+        // Höchstens 16 Zeichen: so viel Markup, wie ein Name tragen kann.
+        QVERIFY(beitreten(QStringLiteral("<img src=x>")));
+        QTRY_COMPARE(namensliste(), QStringList{QStringLiteral("● <img src=x>")});
+        // Auch in der Spielerleiste als Text.
+        auto* feld = element<QLabel>(QStringLiteral("spieler1text"));
+        QCOMPARE(feld->textFormat(), Qt::PlainText);
+        QCOMPARE(feld->text(), QStringLiteral("● <img src=x>"));
+    }
+
+    void startErstMitEinemHandy() {
+        QVERIFY(starten(handy_ini(2, freier_port()), einfache_fragen(3)));
+        klicken(QStringLiteral("pauseknopf"));
+        QVERIFY(!fenster->stand().spiel_gestartet);
+        QCOMPARE(umgebung->dialoge.meldungen.size(), 1);
+        QVERIFY(umgebung->dialoge.meldungen.front().text.contains(QStringLiteral("kein Handy")));
+        QVERIFY(beitreten(QStringLiteral("Anna")));
+        klicken(QStringLiteral("pauseknopf"));
+        QVERIFY(fenster->stand().spiel_gestartet);
+    }
+
+    void entfernenWiderruftDenPlatz() {
+        QVERIFY(starten(handy_ini(1, freier_port()), einfache_fragen(3)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        QVERIFY(anna && beitreten(QStringLiteral("Bert")));
+        QTRY_COMPARE(namensliste().size(), 2);
+        auto* liste = element<QListWidget>(QStringLiteral("handyspieler"));
+        liste->setCurrentRow(0);
+        klicken(QStringLiteral("entfernenknopf"));
+        QTRY_VERIFY(anna->hat("entfernt"));
+        QTRY_COMPARE(namensliste(), QStringList{QStringLiteral("● Bert")});
+        klicken(QStringLiteral("sperrknopf"));
+        QVERIFY(fenster->handyserver()->gesperrt());
+    }
+
+    void buzzerGibtDenZugUndDieAntwortZaehlt() {
+        QVERIFY(starten(handy_ini(1, freier_port()), einfache_fragen(3)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        Handyclient* bert = beitreten(QStringLiteral("Bert"));
+        QVERIFY(anna && bert);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage") && anna->hat("offen"));
+        // Die Antworten in der Reihenfolge der Zeilen auf dem Schirm, die richtige nicht dabei.
+        const QJsonObject frage = anna->letzte("frage");
+        QCOMPARE(frage.value("text").toString(), text(QStringLiteral("frage")));
+        for (int feld = 1; feld <= 4; ++feld)
+            QCOMPARE(frage.value("antworten").toArray().at(zeile_von(feld) - 1).toString(),
+                     text(QStringLiteral("k%1").arg(feld)));
+        QVERIFY(!frage.contains("richtig"));
+        umgebung->uhr.vorstellen(0.25); // die Spielertasten wären jetzt scharf
+        QTest::qWait(300);              // und die Buzzer offen
+        bert->senden({{"typ", "buzz"}, {"h", bert->uhr()}});
+        QTRY_VERIFY(bert->hat("zug"));
+        QCOMPARE(bert->letzte("zug").value("du").toBool(), true);
+        QTRY_COMPARE(anna->letzte("zug").value("name").toString(), QStringLiteral("Bert"));
+        QCOMPARE(fenster->runde().am_zug(), 2);
+        QVERIFY(text(QStringLiteral("handystatus")).contains(QStringLiteral("Am Zug: Bert")));
+        // Anna kann nicht für Bert antworten.
+        anna->senden({{"typ", "antwort"}, {"frage", frage.value("frage")}, {"wahl", 1}});
+        const int richtige_zeile = zeile_von(richtige_nummer());
+        bert->senden(
+            {{"typ", "antwort"}, {"frage", frage.value("frage")}, {"wahl", richtige_zeile}});
+        QTRY_VERIFY(bert->hat("urteil"));
+        QCOMPARE(bert->letzte("urteil").value("ergebnis").toString(), QStringLiteral("richtig"));
+        QCOMPARE(bert->letzte("urteil").value("richtig").toInt(), richtige_zeile);
+        QTRY_COMPARE(fenster->runde().punkte(2), 1);
+        QCOMPARE(fenster->runde().punkte(1), 0);
+        QTRY_COMPARE(bert->letzte("punkte").value("punkte").toInt(), 1);
+        QTRY_COMPARE(fenster->stand().fragenzähler, 2);
+    }
+
+    void alleAntwortenUndJedeRichtigeZaehlt() {
+        QVERIFY(starten(handy_ini(2, freier_port()), einfache_fragen(3)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        Handyclient* bert = beitreten(QStringLiteral("Bert"));
+        QVERIFY(anna && bert);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage") && bert->hat("frage"));
+        const int frage = anna->letzte("frage").value("frage").toInt();
+        const int richtig = zeile_von(richtige_nummer());
+        anna->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig}});
+        QTRY_VERIFY(anna->hat("angenommen"));
+        QTRY_COMPARE(text(QStringLiteral("handystatus")),
+                     QStringLiteral("1 von 2 haben geantwortet"));
+        // Die Tastatur des Spielleiters antwortet nicht für die Handys.
+        antworten(richtige_nummer());
+        QCOMPARE(fenster->stand().fragenzähler, 1);
+        bert->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig % 4 + 1}});
+        QTRY_VERIFY(bert->hat("urteil"));
+        QCOMPARE(anna->letzte("urteil").value("ergebnis").toString(), QStringLiteral("richtig"));
+        QCOMPARE(bert->letzte("urteil").value("ergebnis").toString(), QStringLiteral("falsch"));
+        QCOMPARE(anna->letzte("urteil").value("punkte").toInt(), 1);
+        QCOMPARE(fenster->runde().punkte(1), 1);
+        QCOMPARE(fenster->runde().punkte(2), 0);
+        QTRY_COMPARE(fenster->stand().fragenzähler, 2);
+        QTRY_COMPARE(anna->letzte("frage").value("frage").toInt(), frage + 1);
+    }
+
+    void besterHandyspielerInDieHighscore() {
+        QVERIFY(starten(handy_ini(2, freier_port()) + "Score=1\r\n", einfache_fragen(1)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        Handyclient* bert = beitreten(QStringLiteral("Bert"));
+        QVERIFY(anna && bert);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage") && bert->hat("frage"));
+        const int frage = anna->letzte("frage").value("frage").toInt();
+        const int richtig = zeile_von(richtige_nummer());
+        anna->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig % 4 + 1}});
+        QTRY_VERIFY(anna->hat("angenommen"));
+        // Die letzte Antwort beendet das Spiel: Schlussbild, Highscore, Ende des Programms.
+        bert->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig}});
+        QVERIFY(endet([&] { (void)QTest::qWaitFor([] { return false; }, 5000); }));
+        const auto& m = umgebung->dialoge.meldungen;
+        QVERIFY(std::any_of(m.begin(), m.end(), [](const Meldung& x) {
+            return x.text == QStringLiteral("Bert führt nun die Highscore an !");
+        }));
+        QCOMPARE(umgebung->einstellungen.lesen(QStringLiteral("Holunderhof"),
+                                               QStringLiteral("Quiz"), QStringLiteral("Name"), {}),
+                 QStringLiteral("Bert"));
+        QTRY_VERIFY(bert->hat("ende"));
+    }
+};
+
+QTEST_MAIN(tst_handyspiel)
+#include "tst_handyspiel.moc"
