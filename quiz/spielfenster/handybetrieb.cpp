@@ -1,9 +1,9 @@
 // Das Spielfenster mit Mitspielern am Handy: der Server meldet Beitritte, Buzzer und Antworten,
 // das Fenster gibt sie an dieselben Regeln wie die Tastatur (Mehrspielerrunde, die Bewertung
 // der Antwort) und zeigt Tafel, Reihenfolge und Rangliste.
+#include "common/ansi.h"
 #include "handy/adresswahl.h"
 #include "handy/handyserver.h"
-#include "common/ansi.h"
 #include "quiz/fenster/handytafel.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
