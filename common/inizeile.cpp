@@ -6,6 +6,7 @@ constexpr const char* schlüsseltexte[ini_schlüsselanzahl] = {
     "Starttext=", "Frage1=",  "Frage2=",  "Frage3=",  "Frage4=", "Datei=", "Sound=",
     "Hilfe=",     "Info1=",   "Info2=",   "Info3=",   "Info4=",  "Info5=", "Info6=",
     "Ende=",      "Pause=",   "Score=",   "Multi="};
+constexpr const char* handytexte[handy_schlüsselanzahl] = {"Handy=", "Handyport=", "Handyadresse="};
 
 } // namespace
 
@@ -21,6 +22,18 @@ QString ohne_randleerzeichen(const QString& zeile) {
 
 QString ini_schlüsseltext(IniSchlüssel schlüssel) {
     return QLatin1String(schlüsseltexte[int(schlüssel)]);
+}
+
+QString handy_schlüsseltext(HandySchlüssel schlüssel) {
+    return QLatin1String(handytexte[int(schlüssel)]);
+}
+
+std::optional<QString> handy_wert(const QString& gelesen, HandySchlüssel schlüssel) {
+    const QString zeile = ohne_randleerzeichen(gelesen);
+    const QLatin1String text(handytexte[int(schlüssel)]);
+    if (!zeile.contains(text, Qt::CaseInsensitive))
+        return std::nullopt;
+    return ohne_randleerzeichen(zeile.mid(text.size()));
 }
 
 IniZeile ini_zeile_auswerten(const QString& gelesen) {

@@ -3,6 +3,7 @@
 // Spieler und Konfigurationseditor lesen die Datei damit gleich.
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Die 25 Schlüssel in der Reihenfolge, in der jede Zeile gegen sie geprüft wird.
 enum class IniSchlüssel {
@@ -34,12 +35,24 @@ enum class IniSchlüssel {
 };
 inline constexpr int ini_schlüsselanzahl = 25;
 
+// Die Schlüssel für das Spiel mit Handys: Handy= (0 aus, 1 Buzzer, 2 alle antworten),
+// Handyport= und Handyadresse=. Eine Datei ohne Handys hat sie nicht, und so bleibt es: sie
+// stehen neben den 25, nicht unter ihnen, und werden nur geschrieben, wo sie etwas sagen.
+enum class HandySchlüssel { handy, handyport, handyadresse };
+inline constexpr int handy_schlüsselanzahl = 3;
+inline constexpr int handy_vorgabeport = 8470;
+
 // Ohne die Leerzeichen an beiden Enden; nur das Leerzeichen zählt als Rand, wie beim Einlesen
 // der Kataloge und der Namen in den Eingabefeldern.
 QString ohne_randleerzeichen(const QString& zeile);
 
 // Der Schlüssel, wie er in der Datei steht, mit "=" (etwa "Titel=").
 QString ini_schlüsseltext(IniSchlüssel schlüssel);
+QString handy_schlüsseltext(HandySchlüssel schlüssel);
+
+// Der Wert eines Handy-Schlüssels, wenn die Zeile ihn trägt: wie bei den übrigen Schlüsseln die
+// Zeile ohne ihre ersten Zeichen in der Länge des Schlüssels, ohne Leerzeichen an den Enden.
+std::optional<QString> handy_wert(const QString& gelesen, HandySchlüssel schlüssel);
 
 struct IniTreffer {
     IniSchlüssel schlüssel;

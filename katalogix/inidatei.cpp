@@ -64,22 +64,43 @@ QList<IniTreffer> ini_datei_lesen(QByteArrayView inhalt) {
     return zuweisungen;
 }
 
-IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte) {
+HandyWerte handy_datei_lesen(QByteArrayView inhalt) {
+    HandyWerte werte;
+    for (QByteArrayView zeile : nichtleere_zeilen(inhalt)) {
+        const QString text = aus_ansi(zeile);
+        for (int i = 0; i < handy_schlüsselanzahl; ++i)
+            if (auto wert = handy_wert(text, HandySchlüssel(i)))
+                werte[size_t(i)] = std::move(*wert);
+    }
+    if (std::optional<QString>& modus = werte[size_t(HandySchlüssel::handy)]) {
+        const double zahl = zahl_lesen(modus->toLatin1());
+        *modus = QString::number(zahl == 1 || zahl == 2 ? int(zahl) : 0);
+    }
+    return werte;
+}
+
+IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte,
+                               const HandyWerte& handy) {
     IniDateiInhalt datei;
-    for (size_t i = 0; i < ini_felder.size(); ++i) {
-        const QString schlüssel = ini_schlüsseltext(ini_felder[i].schlüssel);
-        const auto bytes = nach_ansi(werte[i]);
+    auto zeile = [&datei](const QString& schlüssel, const QString& wert) {
+        const auto bytes = nach_ansi(wert);
         if (!bytes) {
-            const qsizetype stelle = erstes_fremdes_zeichen(werte[i]);
-            const QString zeichen =
-                werte[i].mid(stelle, werte[i].at(stelle).isHighSurrogate() ? 2 : 1);
+            const qsizetype stelle = erstes_fremdes_zeichen(wert);
+            const QString zeichen = wert.mid(stelle, wert.at(stelle).isHighSurrogate() ? 2 : 1);
             datei.fehler = QStringLiteral("Das Zeichen \u201E%1\u201C bei %2 lässt sich in der "
                                           "Datei nicht speichern (Windows-1252). Bitte ersetzen.")
                                .arg(zeichen, schlüssel);
-            return {{}, datei.fehler};
+            return false;
         }
         datei.bytes += schlüssel.toLatin1() + *bytes + "\r\n";
-    }
+        return true;
+    };
+    for (size_t i = 0; i < ini_felder.size(); ++i)
+        if (!zeile(ini_schlüsseltext(ini_felder[i].schlüssel), werte[i]))
+            return {{}, datei.fehler};
+    for (size_t i = 0; i < handy.size(); ++i)
+        if (handy[i] && !zeile(handy_schlüsseltext(HandySchlüssel(i)), *handy[i]))
+            return {{}, datei.fehler};
     return datei;
 }
 

@@ -28,12 +28,21 @@ const IniFeld& ini_feld(IniSchlüssel schlüssel);
 // genau 0, 1 oder 2 lautet.
 QList<IniTreffer> ini_datei_lesen(QByteArrayView inhalt);
 
-// Die ganze Datei: 25 Zeilen "Schlüssel=Wert" mit CR LF, in Windows-1252.
+// Die Handy-Schlüssel einer Datei: je Schlüssel der letzte Wert, wie ihn der Spieler liest;
+// leer (nullopt), wo die Datei ihn nicht trägt. Der Modus ist 0, 1 oder 2; was der Spieler
+// nicht kennt, spielt ohne Handys und steht deshalb als 0 da.
+using HandyWerte = std::array<std::optional<QString>, handy_schlüsselanzahl>;
+HandyWerte handy_datei_lesen(QByteArrayView inhalt);
+
+// Die ganze Datei: 25 Zeilen "Schlüssel=Wert" mit CR LF, in Windows-1252, danach die
+// Handy-Schlüssel, die einen Wert haben, in ihrer Reihenfolge. Ohne sie bleibt eine Datei, die
+// ohne Handys gemacht wurde, Byte für Byte dieselbe.
 struct IniDateiInhalt {
     QByteArray bytes;
     QString fehler; // leer, wenn alles darstellbar war
 };
-IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte);
+IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte,
+                               const HandyWerte& handy = {});
 
 // Der Hinweis neben der Wartezeit: sechs Schritte dieser Länge sind die Antwortzeit.
 QString zeitlimit_hinweis(const QString& millisekunden);

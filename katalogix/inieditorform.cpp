@@ -4,6 +4,7 @@
 #include "katalogix/zugaenglichkeit.h"
 #include "platform/datei_ersetzen.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -91,8 +92,49 @@ inieditorform::inieditorform(Umgebung& umgebung, QWidget* eltern)
     setAttribute(Qt::WA_DeleteOnClose);
     steuerelemente_anlegen();
     inieditor_vorlesbar_machen(*this);
-    feste_fenstergröße(*this, QSize(780, 380));
+    feste_fenstergröße(*this, QSize(780, 432));
     zeitlimit_zeigen();
+}
+
+void inieditorform::handyfelder_anlegen() {
+    // Unter den Kästchen eine Zeile für das Spiel mit Handys im lokalen Netz.
+    auto beschriftung = [this](const char* name, const QString& text, QRect lage, QWidget* feld) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(lage);
+        label->setBuddy(feld);
+        return label;
+    };
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->addItems(
+        {QStringLiteral("Aus"), QStringLiteral("Buzzer"), QStringLiteral("Alle antworten")});
+    Combo1->setGeometry(172, 398, 180, 26);
+    Text22 = new QLineEdit(this);
+    Text22->setObjectName(QStringLiteral("Text22"));
+    Text22->setGeometry(362, 399, 110, 24);
+    Text22->setPlaceholderText(QString::number(handy_vorgabeport));
+    Text23 = new QLineEdit(this);
+    Text23->setObjectName(QStringLiteral("Text23"));
+    Text23->setGeometry(482, 399, 180, 24);
+    Text23->setPlaceholderText(QStringLiteral("automatisch"));
+    beschriftung("Label10", QStringLiteral("Spiel mit &Handys"), {172, 378, 180, 18}, Combo1);
+    beschriftung("Label11", QStringLiteral("&Port (leer: %1)").arg(handy_vorgabeport),
+                 {362, 378, 110, 18}, Text22);
+    beschriftung("Label12", QStringLiteral("IPv4-&Adresse (leer: automatisch)"),
+                 {482, 378, 290, 18}, Text23);
+}
+
+HandyWerte inieditorform::handywerte() const {
+    const std::array<QString, handy_schlüsselanzahl> werte{QString::number(Combo1->currentIndex()),
+                                                           Text22->text(), Text23->text()};
+    const std::array<bool, handy_schlüsselanzahl> vorgabe{
+        Combo1->currentIndex() == 0, Text22->text().isEmpty(), Text23->text().isEmpty()};
+    HandyWerte handy;
+    for (size_t i = 0; i < handy.size(); ++i)
+        if (m_handy_in_datei[i] || !vorgabe[i])
+            handy[i] = werte[i];
+    return handy;
 }
 
 void inieditorform::steuerelemente_anlegen() {
@@ -122,9 +164,9 @@ void inieditorform::steuerelemente_anlegen() {
     beschriftung("Label6", QStringLiteral("\"Über\" Infozeilen"), {172, 122, 190, 18});
     beschriftung("Label5", QStringLiteral("Starttext in den Antwortfeldern"), {376, 122, 230, 18});
     Label8 = beschriftung("Label8", QStringLiteral("Zeitlimit = 7*Millisekunden (Siehe Quiz.txt)"),
-                          {452, 256, 320, 36});
+                          {452, 256, 320, 34});
     beschriftung("Label9", QStringLiteral("Pausezeit zwischen Fragen in Sekunden"),
-                 {452, 290, 320, 36});
+                 {452, 290, 320, 30});
 
     for (size_t i = 0; i < ini_felder.size(); ++i) {
         const IniFeld& feld = ini_felder[i];
@@ -149,7 +191,7 @@ void inieditorform::steuerelemente_anlegen() {
         box->setText(QString::fromUtf8(feld.vorgabe));
         box->setCursorPosition(0);
         const int nummer = name.mid(4).toInt();
-        if (nummer >= 17) { // die Knopfbeschriftungen auf hellgrauem Grund
+        if (nummer >= 17 && nummer <= 21) { // die Knopfbeschriftungen auf hellgrauem Grund
             QPalette farben = box->palette();
             farben.setColor(QPalette::Base, QColor(224, 224, 224));
             box->setPalette(farben);
@@ -160,6 +202,8 @@ void inieditorform::steuerelemente_anlegen() {
             box->setToolTip(QStringLiteral("Doppelklick"));
         m_felder[i] = box;
     }
+
+    handyfelder_anlegen();
 
     connect(Command1, &QPushButton::clicked, this, [this] { öffnen(); });
     connect(Command3, &QPushButton::clicked, this, [this] { speichern_als(); });
@@ -235,13 +279,22 @@ void inieditorform::öffnen() {
     }
     for (const IniTreffer& treffer : ini_datei_lesen(inhalt))
         wert_setzen(treffer.schlüssel, treffer.wert);
+    const HandyWerte handy = handy_datei_lesen(inhalt);
+    for (size_t i = 0; i < handy.size(); ++i)
+        m_handy_in_datei[i] = m_handy_in_datei[i] || handy[i].has_value();
+    if (const auto& modus = handy[size_t(HandySchlüssel::handy)])
+        Combo1->setCurrentIndex(modus->toInt());
+    if (const auto& port = handy[size_t(HandySchlüssel::handyport)])
+        Text22->setText(*port);
+    if (const auto& adresse = handy[size_t(HandySchlüssel::handyadresse)])
+        Text23->setText(*adresse);
 }
 
 void inieditorform::speichern_als() {
     std::array<QString, ini_schlüsselanzahl> werte;
     for (size_t i = 0; i < werte.size(); ++i)
         werte[i] = wert(i);
-    const IniDateiInhalt inhalt = ini_datei_bauen(werte);
+    const IniDateiInhalt inhalt = ini_datei_bauen(werte, handywerte());
     if (!inhalt.fehler.isEmpty()) {
         m_umgebung.dialoge.zeigen(inhalt.fehler, QStringLiteral("Fehler"), Symbol::fehler);
         return;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -41,11 +42,20 @@ class inieditorform : public QWidget {
     void katalog_wählen(QLineEdit* feld, const QString& titel);
     QString wert(size_t feld) const;
     void wert_setzen(IniSchlüssel schlüssel, const QString& wert);
+    void handyfelder_anlegen();
+    HandyWerte handywerte() const;
 
     Umgebung& m_umgebung;
     // Je Eintrag von ini_felder das Feld oder das Kästchen.
     std::array<QLineEdit*, ini_schlüsselanzahl> m_felder{};
     std::array<Schalterkästchen*, ini_schlüsselanzahl> m_kästchen{};
+
+    // Handy=, Handyport=, Handyadresse=; und ob die geöffnete Datei sie trug: nur dann, oder
+    // wenn sie nicht mehr auf der Vorgabe stehen, werden sie geschrieben.
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text22 = nullptr;
+    QLineEdit* Text23 = nullptr;
+    std::array<bool, handy_schlüsselanzahl> m_handy_in_datei{};
 
     QPushButton* Command1 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -85,4 +85,17 @@ void inieditor_vorlesbar_machen(QWidget& fenster) {
         vorlesen_als(fenster, QLatin1String(feld.steuerelement), feldname(feld.schlüssel),
                      beschreibung);
     }
+    using H = HandySchlüssel;
+    const auto handy = [&fenster](const char* objektname, const QString& name, H schlüssel,
+                                  const QString& zusatz) {
+        vorlesen_als(fenster, QLatin1String(objektname), name,
+                     QStringLiteral("In der quiz.ini: ") + handy_schlüsseltext(schlüssel) +
+                         QStringLiteral("; ") + zusatz);
+    };
+    handy("Combo1", QStringLiteral("Spiel mit Handys"), H::handy,
+          QStringLiteral("Aus, Buzzer oder Alle antworten"));
+    handy("Text22", QStringLiteral("Port für die Handys"), H::handyport,
+          QStringLiteral("leer: %1").arg(handy_vorgabeport));
+    handy("Text23", QStringLiteral("IPv4-Adresse für die Handys"), H::handyadresse,
+          QStringLiteral("leer: automatisch aus den Netzwerkschnittstellen"));
 }

@@ -63,6 +63,64 @@ class tst_inidatei : public QObject {
         QVERIFY(bytes.contains("Titel=Gr\xF6\xDFtes R\xE4tsel \x96 \x80\r\n"));
     }
 
+    // Die Handy-Schlüssel wie beim Spieler: irgendwo in der Zeile, Wert ohne Randleerzeichen,
+    // der letzte gilt; ein Modus, den der Spieler nicht kennt, spielt ohne Handys.
+    void phoneKeysAreReadAsThePlayerReadsThem_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("erwartet"); // "-": Schlüssel fehlt
+        QTest::newRow("ohne Handys")
+            << QByteArray("Titel=Quiz\r\nMulti=1\r\n") << QStringList{"-", "-", "-"};
+        QTest::newRow("alle drei") << QByteArray("Handy=2\r\nHandyport=9000\r\n"
+                                                 "Handyadresse=192.168.1.20\r\n")
+                                   << QStringList{"2", "9000", "192.168.1.20"};
+        QTest::newRow("klein, Leerzeichen")
+            << QByteArray("  handy= 1 \r\nHANDYPORT=  8471\n") << QStringList{"1", "8471", "-"};
+        QTest::newRow("unbekannter Modus") << QByteArray("Handy=7") << QStringList{"0", "-", "-"};
+        QTest::newRow("Modus kein Wert") << QByteArray("Handy=ja") << QStringList{"0", "-", "-"};
+        QTest::newRow("später gewinnt")
+            << QByteArray("Handy=1\r\nHandy=2\r\nHandy=0\r\n") << QStringList{"0", "-", "-"};
+        QTest::newRow("leere Adresse")
+            << QByteArray("Handyadresse=\r\n") << QStringList{"-", "-", ""};
+        // "Handyport=" und "Handyadresse=" enthalten "Handy=" nicht.
+        QTest::newRow("nur Port") << QByteArray("Handyport=1") << QStringList{"-", "1", "-"};
+    }
+    void phoneKeysAreReadAsThePlayerReadsThem() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, erwartet);
+        const HandyWerte werte = handy_datei_lesen(datei);
+        QStringList ist;
+        for (const auto& wert : werte)
+            ist << (wert ? *wert : QStringLiteral("-"));
+        QCOMPARE(ist, erwartet);
+        // Die 25 übrigen Schlüssel sehen von den Handy-Zeilen nichts.
+        if (!datei.contains("Titel"))
+            QVERIFY(ini_datei_lesen(datei).isEmpty());
+    }
+
+    void phoneKeysAreWrittenOnlyWhereTheyHaveAValue() {
+        const QByteArray ohne = ini_datei_bauen(vorgaben()).bytes;
+        QVERIFY(!ohne.contains("Handy"));
+        QCOMPARE(ohne.count("\r\n"), 25);
+        QCOMPARE(ini_datei_bauen(vorgaben(), {}).bytes, ohne);
+
+        const QByteArray mit =
+            ini_datei_bauen(vorgaben(), {QStringLiteral("1"), std::nullopt, QString()}).bytes;
+        QCOMPARE(mit, ohne + "Handy=1\r\nHandyadresse=\r\n");
+        const QByteArray alle =
+            ini_datei_bauen(vorgaben(), {QStringLiteral("2"), QStringLiteral("9000"),
+                                         QStringLiteral("10.0.0.5")})
+                .bytes;
+        QCOMPARE(alle, ohne + "Handy=2\r\nHandyport=9000\r\nHandyadresse=10.0.0.5\r\n");
+        // Gelesen ergibt sich wieder dasselbe.
+        const HandyWerte zurück = handy_datei_lesen(alle);
+        QCOMPARE(zurück[2].value_or(QString()), QStringLiteral("10.0.0.5"));
+
+        const IniDateiInhalt fremd =
+            ini_datei_bauen(vorgaben(), {std::nullopt, std::nullopt, QStringLiteral("\u263A")});
+        QVERIFY(fremd.bytes.isEmpty());
+        QVERIFY2(fremd.fehler.contains(QStringLiteral("Handyadresse=")), qPrintable(fremd.fehler));
+    }
+
     // Mehr als 101 Zeilen: alle gelten, wie beim Spieler; der letzte Wert eines Schlüssels
     // gewinnt.
     void longFileAppliesEveryLine() {
@@ -82,10 +140,15 @@ class tst_inidatei : public QObject {
         QFile datei(QStringLiteral(DEMO_ORDNER "/Quiz.txt"));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray inhalt = datei.readAll();
-        for (int i = 0; i < ini_schlüsselanzahl; ++i) {
-            const QByteArray schlüssel = ini_schlüsseltext(IniSchlüssel(i)).toLatin1();
-            QVERIFY2(inhalt.contains("\r\n" + schlüssel) || inhalt.contains(" " + schlüssel),
-                     schlüssel.constData());
+        QStringList schlüssel;
+        for (int i = 0; i < ini_schlüsselanzahl; ++i)
+            schlüssel << ini_schlüsseltext(IniSchlüssel(i));
+        for (int i = 0; i < handy_schlüsselanzahl; ++i)
+            schlüssel << handy_schlüsseltext(HandySchlüssel(i));
+        for (const QString& s : schlüssel) {
+            const QByteArray text = s.toLatin1();
+            QVERIFY2(inhalt.contains("\r\n" + text) || inhalt.contains(" " + text),
+                     text.constData());
         }
         QCOMPARE(inhalt.count('\n'), inhalt.count("\r\n"));
         QCOMPARE(inhalt.count('\r'), inhalt.count("\r\n"));

@@ -8,11 +8,15 @@
 #include "schreibproben.h"
 #include "spielordner.h"
 
+#include "handy/handyserver.h"
+
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -165,6 +169,151 @@ class tst_inieditorform : public QObject {
         QCOMPARE(umgebung->dialoge.meldungen.size(), 0);
         QCOMPARE(umgebung->dialoge.dateidialoge.constLast().titel,
                  QStringLiteral("Fragenkatalog öffnen"));
+    }
+
+    // Ein Spielordner ohne Handys bleibt beim Öffnen und unveränderten Speichern Byte für Byte,
+    // was er war: keine Handy-Zeilen kommen hinzu. Trug die Datei sie, bleiben sie stehen.
+    void fileIsWrittenBackUnchanged_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::newRow("Vorgaben") << vorgabedatei;
+        QTest::newRow("eigene Werte") << mit_zeile(
+            mit_zeile(mit_zeile(vorgabedatei, "Multi=1", "Multi=0"), "Score=1", "Score=2"),
+            "Titel=QUIZ \xA9 Holunderhof",
+            "Titel=Gro\xDF"
+            "es R\xE4tsel");
+        QTest::newRow("Buzzer") << vorgabedatei + "Handy=1\r\n";
+        QTest::newRow("aus, aber genannt") << vorgabedatei + "Handy=0\r\n";
+        QTest::newRow("alle drei")
+            << vorgabedatei + "Handy=2\r\nHandyport=9000\r\nHandyadresse=10.1.2.3\r\n";
+        QTest::newRow("leere Adresse") << vorgabedatei + "Handyport=8470\r\nHandyadresse=\r\n";
+    }
+    void fileIsWrittenBackUnchanged() {
+        QFETCH(QByteArray, datei);
+        öffnen(datei);
+        QCOMPARE(speichern(), datei);
+        QCOMPARE(umgebung->dialoge.meldungen.size(), 0);
+    }
+
+    // Die Beispieldatei steht in anderer Reihenfolge; einmal gespeichert, bleibt sie danach
+    // gleich, und Handys kommen nicht hinein.
+    void demoFolderGainsNoPhoneKeys() {
+        const QByteArray demo = datei_lesen(QStringLiteral(DEMO_ORDNER "/quiz.ini"));
+        QVERIFY(!demo.isEmpty());
+        QVERIFY(!demo.contains("Handy"));
+        öffnen(demo);
+        const QByteArray einmal = speichern();
+        QVERIFY(!einmal.contains("Handy"));
+        QCOMPARE(einmal.count("\r\n"), 25);
+        delete fenster;
+        fenster = new inieditorform(umgebung->umgebung);
+        fenster->show();
+        öffnen(einmal);
+        QCOMPARE(speichern(QStringLiteral("zweimal.ini")), einmal);
+    }
+
+    void phoneKeysFillTheirBoxes_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("adresse");
+        QTest::newRow("ohne") << QByteArray("Titel=x") << 0 << ""
+                              << "";
+        QTest::newRow("Buzzer") << QByteArray("Handy=1") << 1 << ""
+                                << "";
+        QTest::newRow("alle antworten, klein")
+            << QByteArray("handy=2\r\nhandyport= 9001 \r\nhandyadresse=127.0.0.1") << 2 << "9001"
+            << "127.0.0.1";
+        QTest::newRow("unbekannter Modus spielt ohne") << QByteArray("Handy=5") << 0 << ""
+                                                       << "";
+    }
+    void phoneKeysFillTheirBoxes() {
+        QFETCH(QByteArray, datei);
+        QFETCH(int, modus);
+        QFETCH(QString, port);
+        QFETCH(QString, adresse);
+        öffnen(datei);
+        QCOMPARE(element<QComboBox>("Combo1")->currentIndex(), modus);
+        QCOMPARE(text("Text22"), port);
+        QCOMPARE(text("Text23"), adresse);
+    }
+
+    // Was der Anwender einstellt, steht danach in der Datei; zurück auf "Aus" gestellt, bleibt
+    // eine Datei ohne Handys ohne sie.
+    void choosingAPhoneModeWritesItsKeys() {
+        auto* modus = element<QComboBox>("Combo1");
+        QCOMPARE(modus->count(), 3);
+        QCOMPARE(modus->itemText(0), QStringLiteral("Aus"));
+        QCOMPARE(modus->itemText(1), QStringLiteral("Buzzer"));
+        QCOMPARE(modus->itemText(2), QStringLiteral("Alle antworten"));
+        QApplication::setActiveWindow(fenster);
+        modus->setFocus();
+        QTest::keyClick(modus, Qt::Key_Down);
+        QCOMPARE(modus->currentIndex(), 1);
+        QCOMPARE(speichern(), vorgabedatei + "Handy=1\r\n");
+        QTest::keyClicks(element<QLineEdit>("Text22"), QStringLiteral("9000"));
+        QCOMPARE(speichern(), vorgabedatei + "Handy=1\r\nHandyport=9000\r\n");
+        modus->setCurrentIndex(0);
+        element<QLineEdit>("Text22")->clear();
+        QCOMPARE(speichern(), vorgabedatei);
+        QTest::keyClicks(element<QLineEdit>("Text23"), QStringLiteral("192.168.1.20"));
+        QCOMPARE(speichern(), vorgabedatei + "Handyadresse=192.168.1.20\r\n");
+    }
+
+    // Nichts überdeckt ein anderes Steuerelement, nichts ragt aus dem Fenster, und jede
+    // Beschriftung hat Platz für ihren Text.
+    void layoutHasNoOverlapAndNothingCut() {
+        QList<QWidget*> elemente;
+        for (QWidget* w : fenster->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible())
+                elemente << w;
+        QVERIFY(elemente.size() >= 25 + 3 + 3);
+        for (QWidget* w : elemente) {
+            QVERIFY2(fenster->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            for (QWidget* v : elemente)
+                if (v != w)
+                    QVERIFY2(!w->geometry().intersects(v->geometry()),
+                             qPrintable(w->objectName() + QStringLiteral(" / ") + v->objectName()));
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                const QRect nötig = l->fontMetrics().boundingRect(
+                    l->contentsRect(), Qt::TextWordWrap | int(l->alignment()),
+                    l->text().remove(QLatin1Char('&')));
+                QVERIFY2(l->contentsRect().contains(nötig),
+                         qPrintable(l->objectName() + QStringLiteral(" ") + l->text()));
+            }
+            if (auto* k = qobject_cast<QCheckBox*>(w))
+                QVERIFY2(k->sizeHint().width() <= k->width(), qPrintable(k->text()));
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(c->objectName()));
+        }
+    }
+
+    // Was der Editor für Handys schreibt, startet den Spieler mit Handys an dieser Adresse.
+    void savedPhoneKeysStartThePlayersServer() {
+        quint16 port = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            port = probe.serverPort();
+        }
+        element<QLineEdit>("Text1")->setText(QStringLiteral("fragen.dat"));
+        element<QComboBox>("Combo1")->setCurrentIndex(2);
+        element<QLineEdit>("Text22")->setText(QString::number(port));
+        element<QLineEdit>("Text23")->setText(QStringLiteral("127.0.0.1"));
+        Spielordner ordner;
+        wähle(ordner.pfad(QStringLiteral("quiz.ini")));
+        klicken(QStringLiteral("Command3"));
+        QCOMPARE(umgebung->dialoge.meldungen.size(), 0);
+        ordner.schreiben(QStringLiteral("daten/fragen.dat"), katalog(einfache_fragen(3)));
+
+        TestUmgebung spielumgebung;
+        quizform spieler(spielumgebung.umgebung, 7);
+        QVERIFY(!endet([&] { spieler.starten(QString()); }));
+        QVERIFY(spielumgebung.dialoge.meldungen.isEmpty());
+        QVERIFY(spieler.handyserver());
+        QCOMPARE(spieler.handyserver()->port(), port);
+        QCOMPARE(spieler.handyserver()->link(), QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        QCOMPARE(spieler.stand().erkannte_zeilen.count(QStringLiteral("\r\n")), 28);
+        spieler.hide();
     }
 
     void multiAloneClearsOnlyItsBox() {

@@ -125,6 +125,49 @@ class tst_zugaenglichkeit_katalogix : public QObject {
             QVERIFY2(beschreibung.contains(QStringLiteral("quiz.ini: ") + schlüssel),
                      qPrintable(beschreibung));
         }
+        // Die drei Schlüssel für Handys ebenso.
+        const std::pair<const char*, HandySchlüssel> handyfelder[] = {
+            {"Combo1", HandySchlüssel::handy},
+            {"Text22", HandySchlüssel::handyport},
+            {"Text23", HandySchlüssel::handyadresse}};
+        for (const auto& [objekt, schlüssel] : handyfelder) {
+            QWidget* w = element(editor, QLatin1String(objekt));
+            const QString name = beschriftet_mit(w);
+            QVERIFY2(!name.isEmpty(), objekt);
+            QVERIFY2(!namen.contains(name), qPrintable(name));
+            namen.append(name);
+            const QString beschreibung = vorgelesene_beschreibung(w);
+            QVERIFY2(beschreibung.contains(QStringLiteral("quiz.ini: ") +
+                                           handy_schlüsseltext(schlüssel)),
+                     qPrintable(beschreibung));
+        }
+    }
+
+    // Unter Linux ist der Name einer Auswahlliste ihr gewählter Eintrag; wofür sie steht, liest
+    // der Bildschirmleser aus der Beschriftung, die mit ihr verbunden ist ("beschriftet von").
+    static QString beschriftet_mit(QWidget* w) {
+        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(w);
+        if (schnittstelle->role() != QAccessible::ComboBox)
+            return vorgelesener_name(w);
+        for (const auto& [andere, beziehung] : schnittstelle->relations(QAccessible::Label))
+            return andere->text(QAccessible::Name);
+        return {};
+    }
+
+    void phoneFieldsSayWhatTheyHold_data() {
+        QTest::addColumn<QString>("objekt");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Handys") << "Combo1"
+                                << "Spiel mit Handys";
+        QTest::newRow("Handyport") << "Text22"
+                                   << "Port für die Handys";
+        QTest::newRow("Handyadresse") << "Text23"
+                                      << "IPv4-Adresse für die Handys";
+    }
+    void phoneFieldsSayWhatTheyHold() {
+        QFETCH(QString, objekt);
+        QFETCH(QString, name);
+        QCOMPARE(beschriftet_mit(element(editor_öffnen(), objekt)), name);
     }
 
     void editorFieldsSayWhatTheyHold_data() {
