@@ -1,6 +1,7 @@
 // Fuzz-Ziel für das Öffnen einer quiz.ini im Konfigurationseditor. Was er anzeigt, hält die
 // Grenzen der Felder ein, und was er davon speichert, öffnet sich wieder zu denselben Werten,
-// soweit das Format es tragen kann (kein "=" im Wert, keine Leerzeichen am Ende).
+// soweit das Format es tragen kann (kein "=" im Wert, keine Leerzeichen am Ende); die
+// Schlüssel für Handys ebenso, und ohne sie kommt keine Handy-Zeile in die Datei.
 #include "katalogix/inidatei.h"
 
 #include <cstdint>
@@ -45,6 +46,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr�
     if (!datei.fehler.isEmpty())
         return 0;
     if (anwenden(ini_datei_lesen(datei.bytes)) != werte)
+        std::abort();
+    if (handy_datei_lesen(datei.bytes) != HandyWerte{})
+        std::abort();
+
+    const HandyWerte handy = handy_datei_lesen(inhalt);
+    if (const auto& modus = handy[0]; modus && *modus != QLatin1String("0") &&
+                                      *modus != QLatin1String("1") && *modus != QLatin1String("2"))
+        std::abort();
+    for (const auto& wert : handy)
+        if (wert && wert->contains(QLatin1Char('=')))
+            return 0;
+    const IniDateiInhalt mit_handys = ini_datei_bauen(werte, handy);
+    if (!mit_handys.fehler.isEmpty())
+        return 0;
+    if (!mit_handys.bytes.startsWith(datei.bytes) ||
+        anwenden(ini_datei_lesen(mit_handys.bytes)) != werte ||
+        handy_datei_lesen(mit_handys.bytes) != handy)
         std::abort();
     return 0;
 }

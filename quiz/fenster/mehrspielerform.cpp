@@ -13,11 +13,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
 constexpr int breite = 4935;
-constexpr int innenhöhe = 1260; // 1695 Twips außen, abzüglich der Titelleiste
+// 1695 Twips außen, abzüglich der Titelleiste; darunter eine Zeile für die Handys.
+constexpr int innenhöhe = 1260 + 960;
 
 // Eine Ziffer zum Anklicken.
 class Ziffernbild : public Bildfeld {
@@ -51,9 +53,9 @@ mehrspielerform::mehrspielerform(Uhr& uhr) {
     farben(this, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
     setFixedSize(px(breite - rahmen_breite), px(innenhöhe));
 
-    const std::array<QRect, 3> rahmenorte{twips(60, 45, 4695, 555), twips(60, 660, 2235, 540),
-                                          twips(2400, 660, 2355, 540)};
-    for (int i = 0; i < 3; ++i)
+    const std::array<QRect, 4> rahmenorte{twips(60, 45, 4695, 555), twips(60, 660, 2235, 540),
+                                          twips(2400, 660, 2355, 540), twips(60, 1260, 4695, 900)};
+    for (int i = 0; i < 4; ++i)
         rahmen_anlegen(this, QStringLiteral("Shape%1").arg(i + 1), rahmenorte[size_t(i)]);
 
     Text1 = benannt(new QLabel(QStringLiteral("Wieviele Mitspieler ?!\n"), this),
@@ -82,6 +84,20 @@ mehrspielerform::mehrspielerform(Uhr& uhr) {
         z->setCursor(Qt::PointingHandCursor);
         z->beim_klick = [this, i] { zahl_gewählt(i + 1); };
         ziffern[size_t(i)] = z;
+    }
+
+    // Statt der Tastatur die Handys: dasselbe wie Handy=1 oder Handy=2 in der quiz.ini. Die
+    // Knöpfe nehmen den Fokus nicht, die Tasten B und A gehen wie die Ziffern ins Namensfeld.
+    const std::array<QString, 2> handytexte{QStringLiteral("Handys: Buzzer (B)"),
+                                            QStringLiteral("Handys: alle antworten (A)")};
+    for (int i = 0; i < 2; ++i) {
+        auto* k = benannt(new QPushButton(handytexte[size_t(i)], this),
+                          QStringLiteral("Handy%1").arg(i + 1));
+        k->setGeometry(twips(180, 1335 + i * 420, 4455, 360));
+        k->setFocusPolicy(Qt::NoFocus);
+        k->setFont(fett(10));
+        connect(k, &QPushButton::clicked, this, [this, i] { handys(i + 1); });
+        handyknöpfe[size_t(i)] = k;
     }
 
     // Die Ziffer, mit der die Spielerzahl gewählt wurde, gehört nicht in den Namen.
@@ -114,6 +130,8 @@ void mehrspielerform::zahl_gewählt(int anzahl) {
         return;
     for (int i = 0; i < 4; ++i)
         ziffern[size_t(i)]->setVisible(i + 1 == anzahl);
+    for (QWidget* k : handyknöpfe) // mit Namen an der Tastatur gespielt
+        k->setEnabled(false);
     Text1->setText(QStringLiteral("Name Spieler 1"));
     Text2->setReadOnly(false);
     spielerzahl = anzahl;
@@ -126,6 +144,10 @@ bool mehrspielerform::taste(int code) {
             zahl_gewählt(code - taste::ziffer_0);
         else if (code > taste::ziffernblock_0 && code <= taste::ziffernblock_0 + 4)
             zahl_gewählt(code - taste::ziffernblock_0);
+        else if (code == taste::a + ('B' - 'A'))
+            handys(1);
+        else if (code == taste::a)
+            handys(2);
         else if (code == taste::escape)
             ende();
         return true; // vor der Wahl landet nichts im Namensfeld
@@ -173,6 +195,11 @@ void mehrspielerform::ende() {
 void mehrspielerform::einzelspiel() {
     if (schließen() && bei_einzelspiel)
         bei_einzelspiel();
+}
+
+void mehrspielerform::handys(int modus) {
+    if (spielerzahl == 0 && schließen() && bei_handys)
+        bei_handys(modus);
 }
 
 void mehrspielerform::closeEvent(QCloseEvent* ereignis) {

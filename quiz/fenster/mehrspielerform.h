@@ -1,5 +1,6 @@
 #pragma once
-// Die Aufstellung vor einem Spiel mit mehreren Spielern: wie viele, und ihre Namen.
+// Die Aufstellung vor einem Spiel mit mehreren Spielern: wie viele, und ihre Namen; oder statt
+// der Tastatur die Handys im Raum, als Buzzer oder mit Antworten von allen.
 #include "quiz/regeln/mehrspieler.h"
 
 #include <QWidget>
@@ -22,9 +23,11 @@ class mehrspielerform : public QWidget {
     // Zeigt die Aufstellung mittig auf dem Bildschirm; alle Tasten gehen ins Namensfeld.
     void zeigen();
 
-    // Genau eines von beiden wird einmal gerufen, nachdem sich das Fenster geschlossen hat.
+    // Genau einer der drei wird einmal gerufen, nachdem sich das Fenster geschlossen hat.
     std::function<void()> bei_einzelspiel;
     std::function<void(const Namen& namen, int teilnehmer)> bei_ende;
+    // modus wie Handy= in der quiz.ini: 1 Buzzer, 2 alle antworten.
+    std::function<void(int modus)> bei_handys;
 
   protected:
     void closeEvent(QCloseEvent* ereignis) override;
@@ -35,6 +38,7 @@ class mehrspielerform : public QWidget {
     bool taste(int code);
     void ende();
     void einzelspiel();
+    void handys(int modus);
     bool schließen();
 
     int spielerzahl = 0;
@@ -44,6 +48,7 @@ class mehrspielerform : public QWidget {
 
     QLabel* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
-    std::array<QWidget*, 4> ziffern{}; // Image11 bis Image14
+    std::array<QWidget*, 4> ziffern{};     // Image11 bis Image14
+    std::array<QWidget*, 2> handyknöpfe{}; // Handy1 (Buzzer), Handy2 (alle antworten)
     std::unique_ptr<Zeitgeber> Timer1;
 };

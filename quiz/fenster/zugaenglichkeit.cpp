@@ -22,10 +22,17 @@ void aufstellung_vorlesbar_machen(QWidget& fenster) {
     vorlesen_als(eingabe, {},
                  QStringLiteral("Erst die Zahl der Spieler mit den Tasten 1 bis 4 wählen, dann "
                                 "jeden Namen tippen und mit der Eingabetaste bestätigen; Esc "
-                                "beendet die Aufstellung"));
+                                "beendet die Aufstellung. Mit Handys statt der Tastatur: Taste B "
+                                "für Buzzer, A für alle antworten"));
     for (int zahl = 1; zahl <= 4; ++zahl)
         vorlesen_als(fenster, QStringLiteral("Image%1").arg(10 + zahl),
                      zahl == 1 ? QStringLiteral("1 Spieler, allein spielen")
                                : QStringLiteral("%1 Spieler").arg(zahl),
                      QStringLiteral("Anklicken oder Taste %1 drücken").arg(zahl));
+    vorlesen_als(fenster, QStringLiteral("Handy1"), {},
+                 QStringLiteral("Alle spielen mit ihren Handys im selben Netz, wer zuerst drückt, "
+                                "antwortet; Taste B"));
+    vorlesen_als(fenster, QStringLiteral("Handy2"), {},
+                 QStringLiteral("Alle spielen mit ihren Handys im selben Netz und beantworten "
+                                "jede Frage; Taste A"));
 }

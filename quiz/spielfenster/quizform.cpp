@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 constexpr int entwurfsbreite = 9495;
@@ -220,15 +221,33 @@ void quizform::starten(const QString& argument) {
     }
     if (m_stand.multi_schalter == 1) {
         // Erst die Aufstellung, das Spielfenster erscheint, wenn sie sich schließt.
-        m_aufstellung = std::make_unique<mehrspielerform>(m_umgebung.uhr);
-        m_aufstellung->bei_einzelspiel = [this] { fenster_zeigen(); };
-        m_aufstellung->bei_ende = [this](const std::array<QString, 4>& namen, int teilnehmer) {
-            aufstellung_beendet(namen, teilnehmer);
-        };
-        m_aufstellung->zeigen();
+        aufstellung_zeigen();
         return;
     }
     fenster_zeigen();
+}
+
+void quizform::aufstellung_zeigen() {
+    m_aufstellung = std::make_unique<mehrspielerform>(m_umgebung.uhr);
+    m_aufstellung->bei_einzelspiel = [this] { fenster_zeigen(); };
+    m_aufstellung->bei_ende = [this](const std::array<QString, 4>& namen, int teilnehmer) {
+        aufstellung_beendet(namen, teilnehmer);
+    };
+    m_aufstellung->bei_handys = [this](int modus) { handys_gewählt(modus); };
+    m_aufstellung->zeigen();
+}
+
+void quizform::handys_gewählt(int modus) {
+    // Wie Handy=1 oder Handy=2 in der quiz.ini, mit Port und Adresse von dort.
+    m_handy_einstellung.modus = modus;
+    if (handy_starten()) {
+        fenster_zeigen();
+        return;
+    }
+    // Die Meldung nannte den Grund; gespielt wird mit der Tastatur, also wieder die Aufstellung.
+    // Erst nach diesem Rückruf: er gehört noch der alten.
+    m_handy_einstellung.modus = 0;
+    QTimer::singleShot(0, this, [this] { aufstellung_zeigen(); });
 }
 
 void quizform::fenster_zeigen() {

@@ -171,7 +171,9 @@ class quizform : public QWidget {
     void fokus_zum_fenster();
     void fenster_zeigen();
     void highscore_anbieten();
+    void aufstellung_zeigen();
     void aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer);
+    void handys_gewählt(int modus);
     void spielerpunkte_zeigen();
     // Mitspieler am Handy (handybetrieb.cpp).
     bool handy_starten();

@@ -6,7 +6,9 @@
 #include "spielfenstertest.h"
 
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTcpServer>
 
 namespace {
@@ -14,6 +16,11 @@ quint16 freier_port() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
+}
+// Ohne Handy=: die Aufstellung bietet die Handys an, Port und Adresse kommen aus der Datei.
+QByteArray aufstellung_ini(quint16 port) {
+    return standard_ini + "Multi=1\r\nHandyport=" + QByteArray::number(port) +
+           "\r\nHandyadresse=127.0.0.1\r\nPause=1\r\n";
 }
 QByteArray handy_ini(int modus, quint16 port) {
     return standard_ini + "Handy=" + QByteArray::number(modus) +
@@ -45,6 +52,13 @@ class tst_handyspiel : public Spielfenstertest {
         return namen;
     }
 
+    QWidget* aufstellung() const {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("mehrspielerform") && w->isVisible())
+                return w;
+        return nullptr;
+    }
+
   private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("quiz")); }
     void init() { vorbereiten(); }
@@ -68,6 +82,101 @@ class tst_handyspiel : public Spielfenstertest {
         QVERIFY(!fenster->stand().mehrspielermodus);
         antworten(richtige_nummer());
         QCOMPARE(fenster->stand().punkte, 1);
+    }
+
+    // Die Aufstellung bietet neben der Tastatur beide Arten mit Handys an; die Wahl startet das
+    // Spiel mit Handys wie Handy=1 oder Handy=2 in der quiz.ini.
+    void aufstellungStartetDieHandys_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<int>("modus");
+        QTest::newRow("Klick Buzzer") << "Handy1" << 1;
+        QTest::newRow("Klick alle antworten") << "Handy2" << 2;
+        QTest::newRow("Taste B") << "B" << 1;
+        QTest::newRow("Taste A") << "A" << 2;
+    }
+    void aufstellungStartetDieHandys() {
+        QFETCH(QString, weg);
+        QFETCH(int, modus);
+        const quint16 port = freier_port();
+        QVERIFY(starten(aufstellung_ini(port), einfache_fragen(3)));
+        QVERIFY(!fenster->handyserver()); // vor der Wahl lauscht nichts
+        QWidget* aufst = aufstellung();
+        QVERIFY(aufst);
+        auto* knopf = aufst->findChild<QPushButton*>(QStringLiteral("Handy%1").arg(modus));
+        QVERIFY(knopf && knopf->isVisible() && knopf->isEnabled());
+        // Ganz lesbar und im Fenster.
+        QVERIFY(knopf->sizeHint().width() <= knopf->width());
+        QVERIFY(knopf->sizeHint().height() <= knopf->height());
+        QVERIFY(aufst->rect().contains(knopf->geometry()));
+        QCOMPARE(knopf->text(), modus == 1 ? QStringLiteral("Handys: Buzzer (B)")
+                                           : QStringLiteral("Handys: alle antworten (A)"));
+        auto* namensfeld = aufst->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        if (weg.startsWith(QLatin1String("Handy")))
+            klicken(knopf);
+        else
+            QTest::keyClick(namensfeld, weg == QLatin1String("B") ? Qt::Key_B : Qt::Key_A);
+        QCOMPARE(namensfeld->text(), QString());
+        QVERIFY(!aufstellung());
+        QVERIFY(umgebung->dialoge.meldungen.isEmpty());
+        QVERIFY(fenster->isVisible());
+        const Handyserver* server = fenster->handyserver();
+        QVERIFY(server);
+        QCOMPARE(int(server->modus()), modus);
+        QCOMPARE(server->port(), port);
+        QCOMPARE(text(QStringLiteral("handylink")),
+                 QStringLiteral("http://127.0.0.1:%1/").arg(port));
+        // Gespielt wird wie mit der Datei: erst mit einem Handy, dann geht die Frage hinaus.
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        QVERIFY(anna);
+        QTRY_COMPARE(namensliste(), QStringList{QStringLiteral("● Anna")});
+        klicken(QStringLiteral("pauseknopf"));
+        QVERIFY(fenster->stand().spiel_gestartet);
+        QTRY_VERIFY(anna->hat("frage"));
+        if (modus == 1)
+            QTRY_VERIFY(anna->hat("offen"));
+    }
+
+    // Nach der Wahl der Spielerzahl gelten die Handy-Knöpfe und -Tasten nicht mehr.
+    void nachDerSpielerzahlKeineHandys() {
+        QVERIFY(starten(aufstellung_ini(freier_port()), einfache_fragen(3)));
+        QWidget* aufst = aufstellung();
+        auto* namensfeld = aufst->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QTest::keyClick(namensfeld, Qt::Key_2);
+        QVERIFY(!aufst->findChild<QPushButton*>(QStringLiteral("Handy1"))->isEnabled());
+        QTest::keyClicks(namensfeld, QStringLiteral("BA"));
+        QCOMPARE(namensfeld->text(), QStringLiteral("BA"));
+        QTest::keyClick(namensfeld, Qt::Key_Return);
+        QTest::keyClicks(namensfeld, QStringLiteral("Bert"));
+        QTest::keyClick(namensfeld, Qt::Key_Return);
+        QVERIFY(!aufstellung());
+        QVERIFY(!fenster->handyserver());
+        QCOMPARE(text(QStringLiteral("spieler1text")), QStringLiteral("BA"));
+    }
+
+    // Ist der Port belegt, sagt die Meldung es, und die Aufstellung kommt wieder: gespielt wird
+    // mit der Tastatur.
+    void belegterPortAusDerAufstellungFuehrtZurueck() {
+        QTcpServer besetzt;
+        QVERIFY(besetzt.listen(QHostAddress::LocalHost, 0));
+        QVERIFY(starten(aufstellung_ini(besetzt.serverPort()), einfache_fragen(3)));
+        klicken(aufstellung()->findChild<QPushButton*>(QStringLiteral("Handy1")));
+        QCOMPARE(umgebung->dialoge.meldungen.size(), 1);
+        const QString meldung = umgebung->dialoge.meldungen.front().text;
+        QVERIFY2(meldung.contains(QString::number(besetzt.serverPort())), qPrintable(meldung));
+        QVERIFY(!fenster->handyserver());
+        QVERIFY(!fenster->isVisible());
+        QTRY_VERIFY(aufstellung());
+        auto* namensfeld = aufstellung()->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        QTest::keyClick(namensfeld, Qt::Key_2);
+        QTest::keyClicks(namensfeld, QStringLiteral("Anna"));
+        QTest::keyClick(namensfeld, Qt::Key_Return);
+        QTest::keyClicks(namensfeld, QStringLiteral("Bert"));
+        QTest::keyClick(namensfeld, Qt::Key_Return);
+        QVERIFY(fenster->isVisible());
+        QVERIFY(!fenster->findChild<QWidget*>(QStringLiteral("handytafel")));
+        klicken(QStringLiteral("pauseknopf"));
+        QVERIFY(fenster->stand().mehrspielermodus);
+        QCOMPARE(fenster->runde().teilnehmer(), 2);
     }
 
     void tafelZeigtLinkCodeUndNamenAlsText() {
