@@ -285,6 +285,52 @@ class tst_handyspiel : public Spielfenstertest {
         QTRY_COMPARE(anna->letzte("frage").value("frage").toInt(), frage + 1);
     }
 
+    // Wer mitten im Spiel beitritt, beginnt mit 0 Punkten, bekommt die laufende Frage und
+    // zählt von da an mit; die Punkte der anderen bleiben.
+    void nachzueglerSpieltMitNullPunkten() {
+        QVERIFY(starten(handy_ini(2, freier_port()), einfache_fragen(4)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        QVERIFY(anna);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage"));
+        const int erste = anna->letzte("frage").value("frage").toInt();
+        anna->senden(
+            {{"typ", "antwort"}, {"frage", erste}, {"wahl", zeile_von(richtige_nummer())}});
+        QTRY_VERIFY(anna->hat("urteil"));
+        QCOMPARE(fenster->runde().punkte(1), 1);
+        QTRY_COMPARE(fenster->stand().fragenzähler, 2);
+        QTRY_COMPARE(anna->letzte("frage").value("frage").toInt(), erste + 1);
+
+        // Der Code steht auch im Spiel noch auf dem Schirm.
+        QCOMPARE(text(QStringLiteral("spielcode")),
+                 QStringLiteral("Code: ") + fenster->handyserver()->spielcode());
+        Handyclient* bert = beitreten(QStringLiteral("Bert"));
+        QVERIFY(bert);
+        QCOMPARE(bert->letzte("willkommen").value("punkte").toInt(), 0);
+        QTRY_VERIFY(bert->hat("frage"));
+        const QJsonObject frage = bert->letzte("frage");
+        QCOMPARE(frage.value("frage").toInt(), erste + 1);
+        QCOMPARE(frage.value("text").toString(), text(QStringLiteral("frage")));
+        QTRY_COMPARE(text(QStringLiteral("handystatus")),
+                     QStringLiteral("0 von 2 haben geantwortet"));
+        QCOMPARE(fenster->runde().punkte(2), 0);
+        QCOMPARE(fenster->runde().punkte(1), 1);
+
+        const int richtig = zeile_von(richtige_nummer());
+        bert->senden({{"typ", "antwort"}, {"frage", erste + 1}, {"wahl", richtig}});
+        QTRY_VERIFY(bert->hat("angenommen"));
+        anna->senden({{"typ", "antwort"}, {"frage", erste + 1}, {"wahl", richtig % 4 + 1}});
+        QTRY_VERIFY(bert->hat("urteil"));
+        QCOMPARE(bert->letzte("urteil").value("ergebnis").toString(), QStringLiteral("richtig"));
+        QCOMPARE(bert->letzte("urteil").value("punkte").toInt(), 1);
+        QTRY_VERIFY(anna->letzte("urteil").value("ergebnis").toString() ==
+                    QStringLiteral("falsch"));
+        QCOMPARE(anna->letzte("urteil").value("punkte").toInt(), 1);
+        QCOMPARE(fenster->runde().punkte(1), 1);
+        QCOMPARE(fenster->runde().punkte(2), 1);
+        QTRY_COMPARE(fenster->stand().fragenzähler, 3);
+    }
+
     void besterHandyspielerInDieHighscore() {
         QVERIFY(starten(handy_ini(2, freier_port()) + "Score=1\r\n", einfache_fragen(1)));
         Handyclient* anna = beitreten(QStringLiteral("Anna"));
