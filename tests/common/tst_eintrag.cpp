@@ -1,21 +1,9 @@
 // Was eine neue Frage erfüllen muss, ehe Editor oder Tabellenimport sie in einen Katalog
 // schreiben: Pflichtfelder, richtige Antwort, Höchstlängen, jeweils mit ihrer Begründung.
 #include "common/eintrag.h"
+#include "neue_frage.h"
 
 #include <QTest>
-
-namespace {
-Eintrag
-neue_frage(const QString& text = QStringLiteral("Wie heißt die Hauptstadt von Österreich?")) {
-    Eintrag e;
-    e.feld[frage] = text;
-    e.feld[antwort1] = QStringLiteral("Wien");
-    e.feld[antwort3] = QStringLiteral("Graz");
-    e.feld[richtig] = QStringLiteral("1");
-    e.feld[playknopf] = QStringLiteral("NO");
-    return e;
-}
-} // namespace
 
 class tst_eintrag : public QObject {
     Q_OBJECT

@@ -1,24 +1,12 @@
 // Neue Fragen ohne Fenster: Ziel im Ordner DATEN und das Anhängen einer Zeile, auch wenn es
 // scheitert. Die Prüfung der Felder testet tests/common/tst_eintrag.
 #include "common/katalogzeile.h"
+#include "neue_frage.h"
 #include "ratewerk/neueingabe.h"
 #include "werkbank.h"
 
 #include <QTest>
 #include <memory>
-
-namespace {
-Eintrag
-neue_frage(const QString& text = QStringLiteral("Wie heißt die Hauptstadt von Österreich?")) {
-    Eintrag e;
-    e.feld[frage] = text;
-    e.feld[antwort1] = QStringLiteral("Wien");
-    e.feld[antwort3] = QStringLiteral("Graz");
-    e.feld[richtig] = QStringLiteral("1");
-    e.feld[playknopf] = QStringLiteral("NO");
-    return e;
-}
-} // namespace
 
 class tst_neueingabe : public QObject {
     Q_OBJECT
