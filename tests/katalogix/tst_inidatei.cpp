@@ -71,8 +71,8 @@ class tst_inidatei : public QObject {
         QTest::newRow("ohne Handys")
             << QByteArray("Titel=Quiz\r\nMulti=1\r\n") << QStringList{"-", "-", "-"};
         QTest::newRow("alle drei") << QByteArray("Handy=2\r\nHandyport=9000\r\n"
-                                                 "Handyadresse=192.168.1.20\r\n")
-                                   << QStringList{"2", "9000", "192.168.1.20"};
+                                                 "Handyadresse=192.0.2.20\r\n")
+                                   << QStringList{"2", "9000", "192.0.2.20"};
         QTest::newRow("klein, Leerzeichen")
             << QByteArray("  handy= 1 \r\nHANDYPORT=  8471\n") << QStringList{"1", "8471", "-"};
         QTest::newRow("unbekannter Modus") << QByteArray("Handy=7") << QStringList{"0", "-", "-"};
@@ -108,12 +108,12 @@ class tst_inidatei : public QObject {
         QCOMPARE(mit, ohne + "Handy=1\r\nHandyadresse=\r\n");
         const QByteArray alle =
             ini_datei_bauen(vorgaben(), {QStringLiteral("2"), QStringLiteral("9000"),
-                                         QStringLiteral("10.0.0.5")})
+                                         QStringLiteral("203.0.113.5")})
                 .bytes;
-        QCOMPARE(alle, ohne + "Handy=2\r\nHandyport=9000\r\nHandyadresse=10.0.0.5\r\n");
+        QCOMPARE(alle, ohne + "Handy=2\r\nHandyport=9000\r\nHandyadresse=203.0.113.5\r\n");
         // Gelesen ergibt sich wieder dasselbe.
         const HandyWerte zurück = handy_datei_lesen(alle);
-        QCOMPARE(zurück[2].value_or(QString()), QStringLiteral("10.0.0.5"));
+        QCOMPARE(zurück[2].value_or(QString()), QStringLiteral("203.0.113.5"));
 
         const IniDateiInhalt fremd =
             ini_datei_bauen(vorgaben(), {std::nullopt, std::nullopt, QStringLiteral("\u263A")});

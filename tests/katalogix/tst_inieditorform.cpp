@@ -184,7 +184,7 @@ class tst_inieditorform : public QObject {
         QTest::newRow("Buzzer") << vorgabedatei + "Handy=1\r\n";
         QTest::newRow("aus, aber genannt") << vorgabedatei + "Handy=0\r\n";
         QTest::newRow("alle drei")
-            << vorgabedatei + "Handy=2\r\nHandyport=9000\r\nHandyadresse=10.1.2.3\r\n";
+            << vorgabedatei + "Handy=2\r\nHandyport=9000\r\nHandyadresse=203.0.113.3\r\n";
         QTest::newRow("leere Adresse") << vorgabedatei + "Handyport=8470\r\nHandyadresse=\r\n";
     }
     void fileIsWrittenBackUnchanged() {
@@ -255,8 +255,8 @@ class tst_inieditorform : public QObject {
         modus->setCurrentIndex(0);
         element<QLineEdit>("Text22")->clear();
         QCOMPARE(speichern(), vorgabedatei);
-        QTest::keyClicks(element<QLineEdit>("Text23"), QStringLiteral("192.168.1.20"));
-        QCOMPARE(speichern(), vorgabedatei + "Handyadresse=192.168.1.20\r\n");
+        QTest::keyClicks(element<QLineEdit>("Text23"), QStringLiteral("192.0.2.20"));
+        QCOMPARE(speichern(), vorgabedatei + "Handyadresse=192.0.2.20\r\n");
     }
 
     // Nichts überdeckt ein anderes Steuerelement, nichts ragt aus dem Fenster, und jede
