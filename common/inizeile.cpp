@@ -1,5 +1,7 @@
 #include "common/inizeile.h"
 
+#include "common/zahl.h"
+
 namespace {
 constexpr const char* schlüsseltexte[ini_schlüsselanzahl] = {
     "Titel=",     "Button1=", "Button2=", "Button3=", "Timer=",  "Text1=", "Text2=",
@@ -34,6 +36,11 @@ std::optional<QString> handy_wert(const QString& gelesen, HandySchlüssel schlü
     if (!zeile.contains(text, Qt::CaseInsensitive))
         return std::nullopt;
     return ohne_randleerzeichen(zeile.mid(text.size()));
+}
+
+int handy_modus(const QString& wert) {
+    const double modus = zahl_lesen(wert.toLatin1());
+    return modus == 1 || modus == 2 ? int(modus) : 0;
 }
 
 IniZeile ini_zeile_auswerten(const QString& gelesen) {

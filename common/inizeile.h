@@ -53,6 +53,9 @@ QString handy_schlüsseltext(HandySchlüssel schlüssel);
 // Der Wert eines Handy-Schlüssels, wenn die Zeile ihn trägt: wie bei den übrigen Schlüsseln die
 // Zeile ohne ihre ersten Zeichen in der Länge des Schlüssels, ohne Leerzeichen an den Enden.
 std::optional<QString> handy_wert(const QString& gelesen, HandySchlüssel schlüssel);
+// Der Modus aus dem Wert von Handy=: 1 (Buzzer) oder 2 (alle antworten); jede andere Zahl und
+// jeder andere Text spielt ohne Handys (0).
+int handy_modus(const QString& wert);
 
 struct IniTreffer {
     IniSchlüssel schlüssel;

@@ -69,20 +69,14 @@ QList<QByteArray> zeilen_zum_kopieren(QByteArrayView datei) {
 QList<qsizetype> überlange_zeilen(QIODevice& quelle, qsizetype grenze, bool* ganz_gelesen) {
     QList<qsizetype> nummern;
     qsizetype zeile = 0;
-    bool angefangen = false; // eine überlange Zeile ist schon gezählt
-    const bool ok = in_blöcken_lesen(
-        quelle, 64 * 1024, grenze,
-        [&](QByteArrayView teil) {
-            zeilen_durchgehen(teil, [&](QByteArrayView) {
-                ++zeile;
-                return true;
-            });
+    const bool ok = zeilenweise_lesen(
+        quelle, grenze,
+        [&](QByteArrayView) {
+            ++zeile;
             return true;
         },
-        [&](QByteArrayView, bool zu_ende) {
-            if (!angefangen)
-                nummern.append(++zeile);
-            angefangen = !zu_ende;
+        [&] {
+            nummern.append(++zeile);
             return true;
         });
     if (ganz_gelesen)

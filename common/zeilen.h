@@ -128,6 +128,26 @@ bool in_blöcken_lesen(QIODevice& quelle, qsizetype block, qsizetype grenze, Han
     return gelesen_ok;
 }
 
+// Zeile für Zeile aus quelle, in Blöcken gelesen: zeile(ansicht) für jede Zeile bis zur
+// Grenze, überlange() einmal für jede längere (die nie ganz gehalten wird), in der Reihenfolge
+// der Datei. Beide geben false zurück, um aufzuhören; sonst wie in_blöcken_lesen.
+template <class Zeile, class Überlange>
+bool zeilenweise_lesen(QIODevice& quelle, qsizetype grenze, Zeile&& zeile, Überlange&& überlange) {
+    bool angefangen = false; // die überlange Zeile ist schon gemeldet
+    return in_blöcken_lesen(
+        quelle, 64 * 1024, grenze,
+        [&](QByteArrayView teil) {
+            bool weiter = true;
+            zeilen_durchgehen(teil, [&](QByteArrayView z) { return weiter = zeile(z); });
+            return weiter;
+        },
+        [&](QByteArrayView, bool zu_ende) {
+            const bool weiter = angefangen || überlange();
+            angefangen = !zu_ende;
+            return weiter;
+        });
+}
+
 // Die Nummern (ab 1, gezählt wie bei zeilen_teilen) der Zeilen über `grenze` Bytes, in Blöcken
 // gelesen, ohne die Datei zu halten: wer einen Katalog ganz lesen muss, weist so eine beschädigte
 // Datei ab, bevor sie den Speicher füllt. Mit ganz_gelesen: ob das Lesen bis zum Ende gelang.

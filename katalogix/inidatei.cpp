@@ -72,10 +72,8 @@ HandyWerte handy_datei_lesen(QByteArrayView inhalt) {
             if (auto wert = handy_wert(text, HandySchlüssel(i)))
                 werte[size_t(i)] = std::move(*wert);
     }
-    if (std::optional<QString>& modus = werte[size_t(HandySchlüssel::handy)]) {
-        const double zahl = zahl_lesen(modus->toLatin1());
-        *modus = QString::number(zahl == 1 || zahl == 2 ? int(zahl) : 0);
-    }
+    if (std::optional<QString>& modus = werte[size_t(HandySchlüssel::handy)])
+        *modus = QString::number(handy_modus(*modus));
     return werte;
 }
 

@@ -93,25 +93,14 @@ QList<Befund> katalog_prüfen(QIODevice& katalog, const QString& datenordner, qs
             datei_suchen(befunde, zeile, e.sounddatei, datenordner, Befundart::ton_fehlt);
         return true;
     };
-    bool überlange_gemeldet = false;
-    const auto überlang = [&](QByteArrayView, bool zu_ende) {
-        if (!überlange_gemeldet) {
-            ++zeile;
-            befunde.append({zeile, Befundart::felderzahl,
-                            QStringLiteral("länger als %1 Zeichen; so lang wird keine "
-                                           "Katalogzeile, sie ist beschädigt.")
-                                .arg(zeilengrenze)});
-        }
-        überlange_gemeldet = !zu_ende;
+    const bool ok = zeilenweise_lesen(katalog, zeilengrenze, prüfen, [&] {
+        ++zeile;
+        befunde.append({zeile, Befundart::felderzahl,
+                        QStringLiteral("länger als %1 Zeichen; so lang wird keine Katalogzeile, "
+                                       "sie ist beschädigt.")
+                            .arg(zeilengrenze)});
         return true;
-    };
-    const bool ok = in_blöcken_lesen(
-        katalog, 64 * 1024, zeilengrenze,
-        [&](QByteArrayView teil) {
-            zeilen_durchgehen(teil, prüfen);
-            return true;
-        },
-        überlang);
+    });
     if (ganz_gelesen)
         *ganz_gelesen = ok;
     return befunde;

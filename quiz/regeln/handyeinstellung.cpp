@@ -11,9 +11,7 @@ bool handy_ini_auswerten(const QString& gelesen, Handyeinstellung& einstellung) 
     bool erkannt = false;
     if (const auto wert = handy_wert(gelesen, S::handy)) {
         erkannt = true;
-        const double modus = zahl_lesen(wert->toLatin1());
-        // Ein unbekannter Modus spielt wie ohne Handys.
-        einstellung.modus = (modus == 1 || modus == 2) ? int(modus) : 0;
+        einstellung.modus = handy_modus(*wert);
     }
     if (const auto wert = handy_wert(gelesen, S::handyport)) {
         erkannt = true;
