@@ -2,38 +2,43 @@
 
 #include "common/zahl.h"
 
+#include <QCoreApplication>
+
 QString feldbezeichnung(int feld) {
     switch (feld) {
     case frage:
-        return QStringLiteral("Frage");
+        return QCoreApplication::translate("Katalog", "Frage");
     case antwort1:
     case antwort2:
     case antwort3:
     case antwort4:
-        return QStringLiteral("Antwort %1").arg(feld - antwort1 + 1);
+        return QCoreApplication::translate("Katalog", "Antwort %1").arg(feld - antwort1 + 1);
     case bildpfad:
-        return QStringLiteral("Bilddatei");
+        return QCoreApplication::translate("Katalog", "Bilddatei");
     case richtig:
-        return QStringLiteral("Richtige Antwort");
+        return QCoreApplication::translate("Katalog", "Richtige Antwort");
     case soundpfad:
-        return QStringLiteral("Sounddatei");
+        return QCoreApplication::translate("Katalog", "Sounddatei");
     case playknopf:
-        return QStringLiteral("Play Knopf");
+        return QCoreApplication::translate("Katalog", "Play Knopf");
     default:
-        return QStringLiteral("Reservefeld %1").arg(feld + 1);
+        return QCoreApplication::translate("Katalog", "Reservefeld %1").arg(feld + 1);
     }
 }
 
 std::optional<Prüffehler> frage_prüfen(const Eintrag& neu) {
-    const QString antworten = QStringLiteral("Antwort 1 und 3 ist das mindeste!");
+    const QString antworten =
+        QCoreApplication::translate("Katalog", "Antwort 1 und 3 ist das mindeste!");
     if (neu.feld[frage].isEmpty())
-        return Prüffehler{QStringLiteral("Frage muß schon gestellt werden."), frage};
+        return Prüffehler{
+            QCoreApplication::translate("Katalog", "Frage muß schon gestellt werden."), frage};
     if (neu.feld[antwort1].isEmpty())
         return Prüffehler{antworten, antwort1};
     if (neu.feld[antwort3].isEmpty())
         return Prüffehler{antworten, antwort3};
     if (neu.feld[richtig].isEmpty())
-        return Prüffehler{QStringLiteral("Richtig muß ausgefüllt werden !"), richtig};
+        return Prüffehler{QCoreApplication::translate("Katalog", "Richtig muß ausgefüllt werden !"),
+                          richtig};
     return std::nullopt;
 }
 
@@ -49,19 +54,23 @@ std::optional<Prüffehler> neue_frage_prüfen(const Eintrag& neu) {
         return fehler;
     const QString& nummer = neu.feld[richtig];
     if (nummer.size() != richtiglänge || !richtig_zulässig(nummer))
-        return Prüffehler{QStringLiteral("Richtig ist „%1“: 1,2,3 oder 4 eingeben !").arg(nummer),
-                          richtig};
+        return Prüffehler{
+            QCoreApplication::translate("Katalog", "Richtig ist „%1“: 1,2,3 oder 4 eingeben !")
+                .arg(nummer),
+            richtig};
     if (neu.feld[frage].size() > fragelänge)
-        return Prüffehler{QStringLiteral("Die Frage hat %1 Zeichen, höchstens %2 passen.")
-                              .arg(neu.feld[frage].size())
-                              .arg(fragelänge),
-                          frage};
+        return Prüffehler{
+            QCoreApplication::translate("Katalog", "Die Frage hat %1 Zeichen, höchstens %2 passen.")
+                .arg(neu.feld[frage].size())
+                .arg(fragelänge),
+            frage};
     for (int f = antwort1; f <= antwort4; ++f)
         if (neu.feld[size_t(f)].size() > antwortlänge)
-            return Prüffehler{QStringLiteral("%1 hat %2 Zeichen, höchstens %3 passen.")
-                                  .arg(feldbezeichnung(f))
-                                  .arg(neu.feld[size_t(f)].size())
-                                  .arg(antwortlänge),
-                              f};
+            return Prüffehler{
+                QCoreApplication::translate("Katalog", "%1 hat %2 Zeichen, höchstens %3 passen.")
+                    .arg(feldbezeichnung(f))
+                    .arg(neu.feld[size_t(f)].size())
+                    .arg(antwortlänge),
+                f};
     return std::nullopt;
 }

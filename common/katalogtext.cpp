@@ -5,6 +5,8 @@
 #include "common/kodieren.h"
 #include "common/zeilen.h"
 
+#include <QCoreApplication>
+
 GelesenerKatalog katalog_lesen(QByteArrayView inhalt, const QString& löschmarke) {
     GelesenerKatalog katalog;
     // Die Marke so, wie sie verschlüsselt im Fragefeld stünde; die Verschiebung ist umkehrbar,
@@ -55,16 +57,16 @@ namespace {
 QString zeichen_beschreiben(const QString& zeichen) {
     const char16_t z = zeichen.at(0).unicode();
     if (z == u'\n' || z == u'\r')
-        return QStringLiteral("einen Zeilenumbruch");
+        return QCoreApplication::translate("Katalog", "einen Zeilenumbruch");
     if (z < 32 || z == 127)
-        return QStringLiteral("ein Steuerzeichen (Code %1)").arg(int(z));
-    return QStringLiteral("das Zeichen „%1“").arg(zeichen);
+        return QCoreApplication::translate("Katalog", "ein Steuerzeichen (Code %1)").arg(int(z));
+    return QCoreApplication::translate("Katalog", "das Zeichen „%1“").arg(zeichen);
 }
 
 Zeilenbau fehlschlag(int feld, const QString& zeichen, const QString& warum) {
     Zeilenbau bau;
     bau.feld = feld;
-    bau.fehler = QStringLiteral("Das Feld „%1“ enthält %2; %3")
+    bau.fehler = QCoreApplication::translate("Katalog", "Das Feld „%1“ enthält %2; %3")
                      .arg(feldbezeichnung(feld), zeichen_beschreiben(zeichen), warum);
     return bau;
 }
@@ -79,7 +81,8 @@ Zeilenbau zeile_bauen(const Eintrag& eintrag) {
             const qsizetype i = erstes_fremdes_zeichen(text);
             const qsizetype länge = text.at(i).isHighSurrogate() ? 2 : 1;
             return fehlschlag(f, text.mid(i, länge),
-                              QStringLiteral("eine Katalogdatei (Windows-1252) kann es nicht "
+                              QCoreApplication::translate(
+                                  "Katalog", "eine Katalogdatei (Windows-1252) kann es nicht "
                                              "aufnehmen."));
         }
         roh.feld(f + 1) = *bytes;
@@ -93,8 +96,10 @@ Zeilenbau zeile_bauen(const Eintrag& eintrag) {
             aus_ansi(QByteArrayView(reinterpret_cast<const char*>(&f.zeichen), 1));
         const QString warum =
             f.grund == Schreibfehlergrund::außerhalb_des_bereichs
-                ? QStringLiteral("die Verschlüsselung des Katalogs kann es nicht aufnehmen.")
-                : QStringLiteral("damit zerbräche die Zeile im Katalog (jede Frage steht in "
+                ? QCoreApplication::translate(
+                      "Katalog", "die Verschlüsselung des Katalogs kann es nicht aufnehmen.")
+                : QCoreApplication::translate(
+                      "Katalog", "damit zerbräche die Zeile im Katalog (jede Frage steht in "
                                  "genau einer Zeile).");
         return fehlschlag(f.feld - 1, zeichen, warum);
     }

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 using S = IniSchlüssel;
 } // namespace
@@ -85,8 +87,9 @@ IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& 
         if (!bytes) {
             const qsizetype stelle = erstes_fremdes_zeichen(wert);
             const QString zeichen = wert.mid(stelle, wert.at(stelle).isHighSurrogate() ? 2 : 1);
-            datei.fehler = QStringLiteral("Das Zeichen \u201E%1\u201C bei %2 lässt sich in der "
-                                          "Datei nicht speichern (Windows-1252). Bitte ersetzen.")
+            datei.fehler = QCoreApplication::translate(
+                               "Katalogix", "Das Zeichen \u201E%1\u201C bei %2 lässt sich in der "
+                                            "Datei nicht speichern (Windows-1252). Bitte ersetzen.")
                                .arg(zeichen, schlüssel);
             return false;
         }
@@ -105,6 +108,7 @@ IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& 
 QString zeitlimit_hinweis(const QString& millisekunden) {
     const QByteArray text = nach_ansi(millisekunden).value_or(millisekunden.toLatin1());
     const double sekunden = std::floor(zahl_lesen(text) / 1000.0 * 6.0);
-    return QStringLiteral("Zeitlimit=6*Millisekunden Entspricht ca. ") +
-           QString::number(sekunden, 'f', 0) + QStringLiteral(" Sekunden");
+    return QCoreApplication::translate("Katalogix",
+                                       "Zeitlimit=6*Millisekunden Entspricht ca. %1 Sekunden")
+        .arg(QString::number(sekunden, 'f', 0));
 }

@@ -5,6 +5,7 @@
 #include "platform/datei_ersetzen.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -87,7 +88,7 @@ void Schalterkästchen::nextCheckState() {
 inieditorform::inieditorform(Umgebung& umgebung, QWidget* eltern)
     : QWidget(eltern), m_umgebung(umgebung) {
     setObjectName(QStringLiteral("inieditorform"));
-    setWindowTitle(QStringLiteral("QUIZ.INI Editor"));
+    setWindowTitle(QCoreApplication::translate("Katalogix", "QUIZ.INI Editor"));
     // Das Schließfeld entlädt das Fenster; beim nächsten Zeigen beginnt es mit den Vorgaben.
     setAttribute(Qt::WA_DeleteOnClose);
     steuerelemente_anlegen();
@@ -107,8 +108,8 @@ void inieditorform::handyfelder_anlegen() {
     };
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItems(
-        {QStringLiteral("Aus"), QStringLiteral("Buzzer"), QStringLiteral("Alle antworten")});
+    Combo1->addItems({QCoreApplication::translate("Katalogix", "Aus"), QStringLiteral("Buzzer"),
+                      QCoreApplication::translate("Katalogix", "Alle antworten")});
     Combo1->setGeometry(172, 398, 180, 26);
     Text22 = new QLineEdit(this);
     Text22->setObjectName(QStringLiteral("Text22"));
@@ -118,10 +119,14 @@ void inieditorform::handyfelder_anlegen() {
     Text23->setObjectName(QStringLiteral("Text23"));
     Text23->setGeometry(482, 399, 180, 24);
     Text23->setPlaceholderText(QStringLiteral("automatisch"));
-    beschriftung("Label10", QStringLiteral("Spiel mit &Handys"), {172, 378, 180, 18}, Combo1);
-    beschriftung("Label11", QStringLiteral("&Port (leer: %1)").arg(handy_vorgabeport),
-                 {362, 378, 110, 18}, Text22);
-    beschriftung("Label12", QStringLiteral("IPv4-&Adresse (leer: automatisch)"),
+    beschriftung("Label10", QCoreApplication::translate("Katalogix", "Spiel mit &Handys"),
+                 {172, 378, 180, 18}, Combo1);
+    beschriftung(
+        "Label11",
+        QCoreApplication::translate("Katalogix", "&Port (leer: %1)").arg(handy_vorgabeport),
+        {362, 378, 110, 18}, Text22);
+    beschriftung("Label12",
+                 QCoreApplication::translate("Katalogix", "IPv4-&Adresse (leer: automatisch)"),
                  {482, 378, 290, 18}, Text23);
 }
 
@@ -151,21 +156,34 @@ void inieditorform::steuerelemente_anlegen() {
         k->setGeometry(8, y, 150, 28);
         return k;
     };
-    Command1 = knopf("Command1", QStringLiteral("&Öffnen"), 8);
-    Command3 = knopf("Command3", QStringLiteral("&Speichern als"), 40);
+    Command1 = knopf("Command1", QCoreApplication::translate("Katalogix", "&Öffnen"), 8);
+    Command3 = knopf("Command3", QCoreApplication::translate("Katalogix", "&Speichern als"), 40);
     Command4 = knopf("Command4", QStringLiteral("&Ende"), 72);
 
-    beschriftung("Label7", QStringLiteral("Beschriftung der Schalter (Siehe Quiz.txt)"),
-                 {8, 110, 150, 36});
-    beschriftung("Label1", QStringLiteral("Fragenkatalog"), {172, 8, 180, 18});
-    beschriftung("Label2", QStringLiteral("Endekatalog"), {362, 8, 180, 18});
-    beschriftung("Label3", QStringLiteral("Beschriftung der Titelleiste"), {552, 8, 220, 18});
-    beschriftung("Label4", QStringLiteral("Starttext in der \"Fragebox\""), {172, 64, 600, 18});
-    beschriftung("Label6", QStringLiteral("\"Über\" Infozeilen"), {172, 122, 190, 18});
-    beschriftung("Label5", QStringLiteral("Starttext in den Antwortfeldern"), {376, 122, 230, 18});
-    Label8 = beschriftung("Label8", QStringLiteral("Zeitlimit = 7*Millisekunden (Siehe Quiz.txt)"),
-                          {452, 256, 320, 34});
-    beschriftung("Label9", QStringLiteral("Pausezeit zwischen Fragen in Sekunden"),
+    beschriftung(
+        "Label7",
+        QCoreApplication::translate("Katalogix", "Beschriftung der Schalter (Siehe Quiz.txt)"),
+        {8, 110, 150, 36});
+    beschriftung("Label1", QCoreApplication::translate("Katalogix", "Fragenkatalog"),
+                 {172, 8, 180, 18});
+    beschriftung("Label2", QCoreApplication::translate("Katalogix", "Endekatalog"),
+                 {362, 8, 180, 18});
+    beschriftung("Label3", QCoreApplication::translate("Katalogix", "Beschriftung der Titelleiste"),
+                 {552, 8, 220, 18});
+    beschriftung("Label4",
+                 QCoreApplication::translate("Katalogix", "Starttext in der \"Fragebox\""),
+                 {172, 64, 600, 18});
+    beschriftung("Label6", QCoreApplication::translate("Katalogix", "\"Über\" Infozeilen"),
+                 {172, 122, 190, 18});
+    beschriftung("Label5",
+                 QCoreApplication::translate("Katalogix", "Starttext in den Antwortfeldern"),
+                 {376, 122, 230, 18});
+    Label8 = beschriftung(
+        "Label8",
+        QCoreApplication::translate("Katalogix", "Zeitlimit = 7*Millisekunden (Siehe Quiz.txt)"),
+        {452, 256, 320, 34});
+    beschriftung("Label9",
+                 QCoreApplication::translate("Katalogix", "Pausezeit zwischen Fragen in Sekunden"),
                  {452, 290, 320, 30});
 
     for (size_t i = 0; i < ini_felder.size(); ++i) {
@@ -199,7 +217,7 @@ void inieditorform::steuerelemente_anlegen() {
         if (markiert_beim_betreten(name) || nummer == 1 || nummer == 2)
             box->installEventFilter(this);
         if (nummer == 1 || nummer == 2)
-            box->setToolTip(QStringLiteral("Doppelklick"));
+            box->setToolTip(QCoreApplication::translate("Katalogix", "Doppelklick"));
         m_felder[i] = box;
     }
 
@@ -223,11 +241,11 @@ bool inieditorform::eventFilter(QObject* objekt, QEvent* ereignis) {
         QTimer::singleShot(0, box, [this, box] { SelectAll(box); });
     } else if (ereignis->type() == QEvent::MouseButtonDblClick) {
         if (name == QLatin1String("Text1")) {
-            katalog_wählen(box, QStringLiteral("Fragenkatalog öffnen"));
+            katalog_wählen(box, QCoreApplication::translate("Katalogix", "Fragenkatalog öffnen"));
             return true;
         }
         if (name == QLatin1String("Text2")) {
-            katalog_wählen(box, QStringLiteral("Endekatalog öffnen"));
+            katalog_wählen(box, QCoreApplication::translate("Katalogix", "Endekatalog öffnen"));
             return true;
         }
     }
@@ -260,8 +278,8 @@ void inieditorform::wert_setzen(IniSchlüssel schlüssel, const QString& wert) {
 }
 
 void inieditorform::öffnen() {
-    const DateiWahl wahl =
-        m_umgebung.dialoge.öffnen(dateidialog(QStringLiteral("Fragenkatalog öffnen")));
+    const DateiWahl wahl = m_umgebung.dialoge.öffnen(
+        dateidialog(QCoreApplication::translate("Katalogix", "Fragenkatalog öffnen")));
     if (wahl.abgebrochen)
         return;
     const QString pfad = QDir::fromNativeSeparators(wahl.pfad);
@@ -273,7 +291,8 @@ void inieditorform::öffnen() {
         gelesen = datei.error() == QFileDevice::NoError;
     }
     if (!gelesen) {
-        m_umgebung.dialoge.zeigen(QStringLiteral("Fehler beim öffnen"), QStringLiteral("Fehler"),
+        m_umgebung.dialoge.zeigen(QCoreApplication::translate("Katalogix", "Fehler beim öffnen"),
+                                  QCoreApplication::translate("Katalogix", "Fehler"),
                                   Symbol::fehler);
         return;
     }
@@ -296,27 +315,31 @@ void inieditorform::speichern_als() {
         werte[i] = wert(i);
     const IniDateiInhalt inhalt = ini_datei_bauen(werte, handywerte());
     if (!inhalt.fehler.isEmpty()) {
-        m_umgebung.dialoge.zeigen(inhalt.fehler, QStringLiteral("Fehler"), Symbol::fehler);
+        m_umgebung.dialoge.zeigen(inhalt.fehler, QCoreApplication::translate("Katalogix", "Fehler"),
+                                  Symbol::fehler);
         return;
     }
     const DateiWahl wahl = m_umgebung.dialoge.speichern(
-        dateidialog(QStringLiteral("QUIZ INI Datei speichern unter...")));
+        dateidialog(QCoreApplication::translate("Katalogix", "QUIZ INI Datei speichern unter...")));
     if (wahl.abgebrochen)
         return;
     Dateiersetzung ziel(QDir::fromNativeSeparators(wahl.pfad));
     if (!ziel.fehlerfrei()) {
-        m_umgebung.dialoge.zeigen(QStringLiteral("Kann Datei nicht erstellen"),
-                                  QStringLiteral("Fehler"), Symbol::fehler);
+        m_umgebung.dialoge.zeigen(
+            QCoreApplication::translate("Katalogix", "Kann Datei nicht erstellen"),
+            QCoreApplication::translate("Katalogix", "Fehler"), Symbol::fehler);
         return;
     }
     ziel.schreiben(inhalt.bytes);
     const Dateiergebnis ergebnis = ziel.abschließen();
     if (!ergebnis)
-        m_umgebung.dialoge.zeigen(QStringLiteral("Die Einstellungen wurden nicht gespeichert:\n") +
-                                      ergebnis.grund +
-                                      QStringLiteral("\nEine vorhandene Datei dieses Namens "
-                                                     "ist unverändert."),
-                                  QStringLiteral("Fehler"), Symbol::fehler);
+        m_umgebung.dialoge.zeigen(QCoreApplication::translate(
+                                      "Katalogix", "Die Einstellungen wurden nicht gespeichert:\n%1"
+                                                   "\nEine vorhandene Datei dieses Namens ist "
+                                                   "unverändert.")
+                                      .arg(ergebnis.grund),
+                                  QCoreApplication::translate("Katalogix", "Fehler"),
+                                  Symbol::fehler);
 }
 
 void inieditorform::katalog_wählen(QLineEdit* feld, const QString& titel) {

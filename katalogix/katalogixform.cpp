@@ -6,6 +6,7 @@
 #include "platform/listen.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -26,7 +27,7 @@ QPushButton* fetter_knopf(const QString& text, QWidget* eltern) {
 KATALOGIXform::KATALOGIXform(Umgebung& umgebung, QWidget* eltern)
     : QWidget(eltern), m_umgebung(umgebung), m_startverzeichnis(QDir::currentPath()) {
     setObjectName(QStringLiteral("KATALOGIXform"));
-    setWindowTitle(QStringLiteral("QUIZ Kataloge zusammenführen"));
+    setWindowTitle(QCoreApplication::translate("Katalogix", "QUIZ Kataloge zusammenführen"));
     steuerelemente_anlegen();
     katalogixfenster_vorlesbar_machen(*this);
     feste_fenstergröße(*this, QSize(640, 470));
@@ -43,30 +44,34 @@ void KATALOGIXform::steuerelemente_anlegen() {
         return w;
     };
     // Links der Dateibrowser.
-    Label2 = new QLabel(QStringLiteral("Dateiauswahl"), this);
+    Label2 = new QLabel(QCoreApplication::translate("Katalogix", "Dateiauswahl"), this);
     benennen(Label2, "Label2")->setGeometry(8, 8, 264, 18);
     Drive1 = new Laufwerksliste(this);
     benennen(Drive1, "Drive1")->setGeometry(8, 28, 264, 72);
     Dir1 = new Ordnerliste(this);
     benennen(Dir1, "Dir1")->setGeometry(8, 106, 264, 150);
-    Label4 = new QLabel(QStringLiteral("Doppelklick zum hinzufügen"), this);
+    Label4 =
+        new QLabel(QCoreApplication::translate("Katalogix", "Doppelklick zum hinzufügen"), this);
     benennen(Label4, "Label4")->setGeometry(8, 262, 264, 18);
     File1 = new Dateiliste(this);
     benennen(File1, "File1")->setGeometry(8, 282, 264, 180);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
 
     // Rechts Ausgabename, Knöpfe, Auswahl und Summen.
-    Label1 = new QLabel(QStringLiteral("Name des Ausgabekataloges"), this);
+    Label1 =
+        new QLabel(QCoreApplication::translate("Katalogix", "Name des Ausgabekataloges"), this);
     benennen(Label1, "Label1")->setGeometry(284, 8, 348, 18);
     Text3 = new QLineEdit(this);
     benennen(Text3, "Text3")->setGeometry(284, 28, 348, 24);
-    Command1 = fetter_knopf(QStringLiteral("&Kataloge zusammenführen"), this);
+    Command1 =
+        fetter_knopf(QCoreApplication::translate("Katalogix", "&Kataloge zusammenführen"), this);
     benennen(Command1, "Command1")->setGeometry(284, 62, 348, 30);
-    Command2 = fetter_knopf(QStringLiteral("&QUIZ - INI Editor"), this);
+    Command2 = fetter_knopf(QCoreApplication::translate("Katalogix", "&QUIZ - INI Editor"), this);
     benennen(Command2, "Command2")->setGeometry(284, 96, 348, 30);
     Command3 = fetter_knopf(QStringLiteral("&Ende"), this);
     benennen(Command3, "Command3")->setGeometry(284, 130, 348, 30);
-    Label5 = new QLabel(QStringLiteral("Doppelklick zum entfernen"), this);
+    Label5 =
+        new QLabel(QCoreApplication::translate("Katalogix", "Doppelklick zum entfernen"), this);
     benennen(Label5, "Label5")->setGeometry(284, 170, 348, 18);
     List1 = new QListWidget(this);
     benennen(List1, "List1")->setGeometry(284, 190, 348, 220);
@@ -109,7 +114,8 @@ void KATALOGIXform::katalog_hinzufügen(const QString& dateiname) {
     if (!m_auswahl.hinzufügen(pfad)) {
         // Verschwunden oder gesperrt: die Dateiliste zeigt danach, was wirklich da ist.
         File1->aktualisieren();
-        m_umgebung.dialoge.zeigen(katalog_unlesbar_meldung(pfad), QStringLiteral("Fehler"),
+        m_umgebung.dialoge.zeigen(katalog_unlesbar_meldung(pfad),
+                                  QCoreApplication::translate("Katalogix", "Fehler"),
                                   Symbol::information);
         return;
     }
@@ -136,7 +142,7 @@ void KATALOGIXform::zusammenführen() {
     const Zusammenführung ergebnis =
         kataloge_zusammenführen(ausgabe, m_auswahl.einträge(), m_startverzeichnis);
     const QString meldung = zusammenführung_meldung(ergebnis, ausgabe);
-    const QString fehler = QStringLiteral("Fehler");
+    const QString fehler = QCoreApplication::translate("Katalogix", "Fehler");
     switch (ergebnis.ausgang) {
     case Ausgang::ausgabe_ungültig:
         m_umgebung.dialoge.zeigen(meldung, fehler, Symbol::information);
@@ -155,7 +161,8 @@ void KATALOGIXform::zusammenführen() {
     case Ausgang::fertig:
         break;
     }
-    m_umgebung.dialoge.zeigen(meldung, QStringLiteral("Hinweis"), Symbol::information);
+    m_umgebung.dialoge.zeigen(meldung, QCoreApplication::translate("Katalogix", "Hinweis"),
+                              Symbol::information);
     m_auswahl.leeren();
     List1->clear();
     File1->aktualisieren(); // liegt die Ausgabe im gezeigten Ordner, steht sie gleich zur Wahl

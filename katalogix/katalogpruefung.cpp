@@ -5,6 +5,7 @@
 #include "platform/pfade.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 
@@ -21,10 +22,11 @@ void datei_suchen(QList<Befund>& befunde, int zeile, const QByteArray& name,
     const QString text = aus_ansi(name);
     if (datei_im_ordner(datenordner, text))
         return;
-    const QString was =
-        art == Befundart::bild_fehlt ? QStringLiteral("Bild") : QStringLiteral("Ton");
+    const QString was = art == Befundart::bild_fehlt
+                            ? QCoreApplication::translate("Kommandozeile", "Bild")
+                            : QCoreApplication::translate("Kommandozeile", "Ton");
     befunde.append({zeile, art,
-                    QStringLiteral("%1 „%2“ fehlt in %3.")
+                    QCoreApplication::translate("Kommandozeile", "%1 „%2“ fehlt in %3.")
                         .arg(was, text, QDir::toNativeSeparators(datenordner))});
 }
 } // namespace
@@ -35,22 +37,26 @@ QList<Befund> aufbau_prüfen(const GeleseneZeile& gelesen, int zeile) {
     case Zeilenzustand::vollständig:
         break;
     case Zeilenzustand::zu_wenige_felder:
-        befunde.append({zeile, Befundart::felderzahl, QStringLiteral("weniger als 26 Felder.")});
+        befunde.append({zeile, Befundart::felderzahl,
+                        QCoreApplication::translate("Kommandozeile", "weniger als 26 Felder.")});
         break;
     case Zeilenzustand::zu_viele_felder:
-        befunde.append({zeile, Befundart::felderzahl, QStringLiteral("mehr als 26 Felder.")});
+        befunde.append({zeile, Befundart::felderzahl,
+                        QCoreApplication::translate("Kommandozeile", "mehr als 26 Felder.")});
         break;
     case Zeilenzustand::offenes_anführungszeichen:
         befunde.append({zeile, Befundart::felderzahl,
-                        QStringLiteral("ein Anführungszeichen ist nicht geschlossen, die "
-                                       "Felder sind nicht vollständig.")});
+                        QCoreApplication::translate(
+                            "Kommandozeile", "ein Anführungszeichen ist nicht geschlossen, die "
+                                             "Felder sind nicht vollständig.")});
         break;
     }
     for (int feld = 1; feld <= FrageEintrag::verschlüsselte_felder; ++feld)
         if (gelesen.nicht_entschlüsselt & (1 << (feld - 1)))
-            befunde.append(
-                {zeile, Befundart::nicht_entschlüsselt,
-                 QStringLiteral("Feld „%1“ lässt sich nicht entschlüsseln.").arg(feld_name(feld))});
+            befunde.append({zeile, Befundart::nicht_entschlüsselt,
+                            QCoreApplication::translate("Kommandozeile",
+                                                        "Feld „%1“ lässt sich nicht entschlüsseln.")
+                                .arg(feld_name(feld))});
     return befunde;
 }
 
@@ -71,19 +77,23 @@ QList<Befund> katalog_prüfen(QIODevice& katalog, const QString& datenordner, qs
         if (lesbar(7) && !(e.richtige_nummer.size() == 1 && e.richtige_nummer[0] >= '1' &&
                            e.richtige_nummer[0] <= '4'))
             befunde.append({zeile, Befundart::richtige_nummer,
-                            QStringLiteral("die richtige Antwort ist „%1“, nicht 1 bis 4.")
+                            QCoreApplication::translate(
+                                "Kommandozeile", "die richtige Antwort ist „%1“, nicht 1 bis 4.")
                                 .arg(aus_ansi(e.richtige_nummer))});
         for (int feld : {1, 2, 4})
             if (lesbar(feld) && e.feld(feld).isEmpty())
                 befunde.append({zeile, Befundart::leeres_pflichtfeld,
-                                QStringLiteral("„%1“ ist leer.").arg(feld_name(feld))});
+                                QCoreApplication::translate("Kommandozeile", "„%1“ ist leer.")
+                                    .arg(feld_name(feld))});
         if (lesbar(1) && !e.fragetext.isEmpty()) {
             // Dieselbe Frage, auch anders geschrieben oder mit Leerzeichen am Rand.
             const QString schlüssel = aus_ansi(e.fragetext).simplified().toCaseFolded();
             const auto erste = fragen.constFind(schlüssel);
             if (erste != fragen.cend())
-                befunde.append({zeile, Befundart::doppelte_frage,
-                                QStringLiteral("dieselbe Frage wie in Zeile %1.").arg(*erste)});
+                befunde.append(
+                    {zeile, Befundart::doppelte_frage,
+                     QCoreApplication::translate("Kommandozeile", "dieselbe Frage wie in Zeile %1.")
+                         .arg(*erste)});
             else
                 fragen.insert(schlüssel, zeile);
         }
@@ -95,10 +105,12 @@ QList<Befund> katalog_prüfen(QIODevice& katalog, const QString& datenordner, qs
     };
     const bool ok = zeilenweise_lesen(katalog, zeilengrenze, prüfen, [&] {
         ++zeile;
-        befunde.append({zeile, Befundart::felderzahl,
-                        QStringLiteral("länger als %1 Zeichen; so lang wird keine Katalogzeile, "
-                                       "sie ist beschädigt.")
-                            .arg(zeilengrenze)});
+        befunde.append(
+            {zeile, Befundart::felderzahl,
+             QCoreApplication::translate("Kommandozeile",
+                                         "länger als %1 Zeichen; so lang wird keine Katalogzeile, "
+                                         "sie ist beschädigt.")
+                 .arg(zeilengrenze)});
         return true;
     });
     if (ganz_gelesen)

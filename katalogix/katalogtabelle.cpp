@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int spaltenzahl = 9 + 17;
 
@@ -34,27 +36,37 @@ QString eintrag_prüfen(Eintrag& e) {
         return fehler->meldung;
     const auto knopf = abspielknopf(e.feld[playknopf]);
     if (!knopf)
-        return QStringLiteral("Abspielknopf ist „%1“; erlaubt sind OK oder ja, NO, nein oder "
-                              "leer.")
+        return QCoreApplication::translate(
+                   "Kommandozeile", "Abspielknopf ist „%1“; erlaubt sind OK oder ja, NO, nein oder "
+                                    "leer.")
             .arg(e.feld[playknopf]);
     e.feld[playknopf] = *knopf;
     return {};
 }
 
-// Die Spalte, die eine Kopfzelle benennt, oder -1. Groß- und Kleinschreibung und Leerzeichen
-// am Rand zählen nicht.
+// Die englischen Namen der ersten neun Spalten, die eine Kopfzeile ebenso tragen darf.
+const std::array<QString, 9> englische_spaltennamen = {
+    QStringLiteral("Question"), QStringLiteral("Answer 1"), QStringLiteral("Answer 2"),
+    QStringLiteral("Answer 3"), QStringLiteral("Answer 4"), QStringLiteral("Correct"),
+    QStringLiteral("Picture"),  QStringLiteral("Sound"),    QStringLiteral("Play button")};
+
+// Die Spalte, die eine Kopfzelle benennt, deutsch oder englisch, oder -1. Groß- und
+// Kleinschreibung und Leerzeichen am Rand zählen nicht.
 int spaltennummer(const QString& kopfzelle) {
     const QString zelle = kopfzelle.simplified();
     const QStringList namen = spaltennamen();
     for (qsizetype k = 0; k < namen.size(); ++k)
         if (zelle.compare(namen[k], Qt::CaseInsensitive) == 0)
             return int(k);
+    for (size_t k = 0; k < englische_spaltennamen.size(); ++k)
+        if (zelle.compare(englische_spaltennamen[k], Qt::CaseInsensitive) == 0)
+            return int(k);
     return -1;
 }
 
 QString bekannte_spalten() {
-    return spaltennamen().mid(0, 9).join(QStringLiteral(", ")) +
-           QStringLiteral(" und Reserve 10 bis Reserve 26");
+    return QCoreApplication::translate("Kommandozeile", "%1 und Reserve 10 bis Reserve 26")
+        .arg(spaltennamen().mid(0, 9).join(QStringLiteral(", ")));
 }
 
 // Spalte je Kopfzeilenzelle, oder warum die Kopfzeile nicht taugt.
@@ -64,11 +76,13 @@ QString spalten_aus_kopfzeile(const QStringList& kopf, QList<int>& spalte) {
     for (qsizetype i = 0; i < kopf.size(); ++i) {
         const int nummer = spaltennummer(kopf[i]);
         if (nummer < 0 && !kopf[i].simplified().isEmpty())
-            return QStringLiteral("Spalte %1 der Kopfzeile heißt „%2“; bekannt sind %3.")
+            return QCoreApplication::translate(
+                       "Kommandozeile", "Spalte %1 der Kopfzeile heißt „%2“; bekannt sind %3.")
                 .arg(i + 1)
                 .arg(kopf[i], bekannte_spalten());
         if (nummer >= 0 && gesehen[nummer])
-            return QStringLiteral("Die Spalte „%1“ steht zweimal in der Kopfzeile.")
+            return QCoreApplication::translate("Kommandozeile",
+                                               "Die Spalte „%1“ steht zweimal in der Kopfzeile.")
                 .arg(namen[nummer]);
         if (nummer >= 0)
             gesehen[nummer] = true;
@@ -76,7 +90,9 @@ QString spalten_aus_kopfzeile(const QStringList& kopf, QList<int>& spalte) {
     }
     for (int pflicht : {0, 1, 3, 5})
         if (!gesehen[pflicht])
-            return QStringLiteral("Der Kopfzeile fehlt die Spalte „%1“.").arg(namen[pflicht]);
+            return QCoreApplication::translate("Kommandozeile",
+                                               "Der Kopfzeile fehlt die Spalte „%1“.")
+                .arg(namen[pflicht]);
     return {};
 }
 
@@ -90,13 +106,16 @@ QString zeile_übernehmen(const Tabellenzeile& zeile, const QList<int>& spalte, 
         if (k < 0) {
             // Was unter keiner Spalte steht, ginge verloren.
             if (!zelle.isEmpty())
-                return QStringLiteral("Zelle %1 steht unter keiner Spalte der Tabelle.").arg(i + 1);
+                return QCoreApplication::translate(
+                           "Kommandozeile", "Zelle %1 steht unter keiner Spalte der Tabelle.")
+                    .arg(i + 1);
         } else if (k >= 9) {
             // Reservefelder stehen unverschlüsselt; zeile_bauen meldet, was sie nicht tragen.
             const auto bytes = nach_ansi(zelle);
             if (!bytes)
-                return QStringLiteral("„%1“ enthält ein Zeichen, das eine Katalogdatei "
-                                      "(Windows-1252) nicht aufnehmen kann.")
+                return QCoreApplication::translate(
+                           "Kommandozeile", "„%1“ enthält ein Zeichen, das eine Katalogdatei "
+                                            "(Windows-1252) nicht aufnehmen kann.")
                     .arg(spaltennamen()[k]);
             e.reserve[size_t(k - 9)] = *bytes;
         } else {
@@ -150,13 +169,16 @@ Tabellenimport tabelle_einlesen(const Tabelle& tabelle) {
             QList<int> verworfen;
             ergebnis.kopfzeile = true;
             ergebnis.kopfzeilenfehler =
-                spalten_aus_kopfzeile(kopf.zellen, verworfen) +
-                QStringLiteral(" Als Frage gelesen taugt die Zeile auch nicht: %1").arg(grund);
+                QCoreApplication::translate("Kommandozeile",
+                                            "%1 Als Frage gelesen taugt die Zeile auch nicht: %2")
+                    .arg(spalten_aus_kopfzeile(kopf.zellen, verworfen), grund);
         } else {
             ergebnis.kopfzeilenfehler =
-                QStringLiteral("Weder eine Kopfzeile noch eine gültige Frage (%1). Ohne "
-                               "Kopfzeile gilt die Reihenfolge %2; eine Kopfzeile benennt die "
-                               "Spalten in beliebiger Reihenfolge.")
+                QCoreApplication::translate(
+                    "Kommandozeile",
+                    "Weder eine Kopfzeile noch eine gültige Frage (%1). Ohne "
+                    "Kopfzeile gilt die Reihenfolge %2; eine Kopfzeile benennt die "
+                    "Spalten in beliebiger Reihenfolge.")
                     .arg(grund, spaltennamen().mid(0, 9).join(QStringLiteral(", ")));
         }
         if (!ergebnis.kopfzeilenfehler.isEmpty())

@@ -8,7 +8,9 @@
 #include <QString>
 
 // Die Spalten in ihrer Reihenfolge: Frage, Antwort 1 bis 4, Richtig, Bild, Ton, Abspielknopf,
-// dann "Reserve 10" bis "Reserve 26" für Reservefelder, die Text tragen.
+// dann "Reserve 10" bis "Reserve 26" für Reservefelder, die Text tragen. Eine Kopfzeile darf die
+// ersten neun auch englisch nennen: Question, Answer 1 bis 4, Correct, Picture, Sound,
+// Play button; geschrieben werden sie deutsch.
 QStringList spaltennamen();
 
 struct Absage {

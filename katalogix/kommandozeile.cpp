@@ -7,6 +7,7 @@
 #include "platform/datei_ersetzen.h"
 #include "platform/pfade.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,18 +16,37 @@
 #include <optional>
 
 namespace {
-const QString aufruf = QStringLiteral(
-    "Aufruf:\n"
-    "  Katalogix                                      öffnet das Fenster\n"
-    "  Katalogix importieren TABELLE.csv KATALOG [--ueberspringen] [--ersetzen | --anhaengen]\n"
-    "  Katalogix exportieren KATALOG TABELLE.csv\n"
-    "  Katalogix pruefen KATALOG [DATENORDNER]\n"
-    "  Katalogix zusammenfuehren AUSGABE KATALOG...\n"
-    "Angaben für Qt (etwa -platform offscreen) stehen vor dem Befehl.\n"
-    "Rückgabe: 0 erledigt, 1 abgelehnt, 2 falscher Aufruf.\n");
+// Die Befehle und Angaben auf Deutsch und Englisch; die englische Hilfe nennt die englischen.
+const QStringList befehl_importieren = {QStringLiteral("importieren"), QStringLiteral("import")};
+const QStringList befehl_exportieren = {QStringLiteral("exportieren"), QStringLiteral("export")};
+const QStringList befehl_prüfen = {QStringLiteral("pruefen"), QStringLiteral("prüfen"),
+                                   QStringLiteral("check")};
+const QStringList befehl_zusammenführen = {
+    QStringLiteral("zusammenfuehren"), QStringLiteral("zusammenführen"), QStringLiteral("merge")};
+const QStringList befehl_hilfe = {QStringLiteral("hilfe"), QStringLiteral("--hilfe"),
+                                  QStringLiteral("help"), QStringLiteral("--help"),
+                                  QStringLiteral("-h")};
+const QStringList angabe_überspringen = {
+    QStringLiteral("--ueberspringen"), QStringLiteral("--überspringen"), QStringLiteral("--skip")};
+const QStringList angabe_ersetzen = {QStringLiteral("--ersetzen"), QStringLiteral("--replace")};
+const QStringList angabe_anhängen = {QStringLiteral("--anhaengen"), QStringLiteral("--anhängen"),
+                                     QStringLiteral("--append")};
+
+QString aufruf() {
+    return QCoreApplication::translate(
+        "Kommandozeile",
+        "Aufruf:\n"
+        "  Katalogix                                      öffnet das Fenster\n"
+        "  Katalogix importieren TABELLE.csv KATALOG [--ueberspringen] [--ersetzen | --anhaengen]\n"
+        "  Katalogix exportieren KATALOG TABELLE.csv\n"
+        "  Katalogix pruefen KATALOG [DATENORDNER]\n"
+        "  Katalogix zusammenfuehren AUSGABE KATALOG...\n"
+        "Angaben für Qt (etwa -platform offscreen) stehen vor dem Befehl.\n"
+        "Rückgabe: 0 erledigt, 1 abgelehnt, 2 falscher Aufruf.\n");
+}
 
 int falsch(QTextStream& meldungen, const QString& was) {
-    meldungen << was << "\n\n" << aufruf;
+    meldungen << was << "\n\n" << aufruf();
     return falscher_aufruf;
 }
 
@@ -45,16 +65,20 @@ struct Gelesen {
 // den Speicher muss.
 Gelesen datei_lesen(const QString& pfad, bool katalog = false) {
     if (!QFileInfo(pfad).isFile()) // ein Ordner oder eine Pipe
-        return {{}, QStringLiteral("%1 ist keine Datei.").arg(QDir::toNativeSeparators(pfad))};
+        return {{},
+                QCoreApplication::translate("Kommandozeile", "%1 ist keine Datei.")
+                    .arg(QDir::toNativeSeparators(pfad))};
     QFile datei(pfad);
     if (datei.open(QIODevice::ReadOnly)) {
         if (katalog) {
             const QList<qsizetype> überlang = überlange_zeilen(datei);
             if (!überlang.isEmpty())
                 return {{},
-                        QStringLiteral("%1, Zeile %2: länger als %3 Zeichen; so lang wird keine "
-                                       "Katalogzeile, der Katalog ist beschädigt. Katalogix "
-                                       "pruefen zeigt alle Fehler.")
+                        QCoreApplication::translate(
+                            "Kommandozeile",
+                            "%1, Zeile %2: länger als %3 Zeichen; so lang wird keine "
+                            "Katalogzeile, der Katalog ist beschädigt. Katalogix "
+                            "pruefen zeigt alle Fehler.")
                             .arg(QDir::toNativeSeparators(pfad))
                             .arg(überlang.first())
                             .arg(längste_katalogzeile)};
@@ -65,7 +89,7 @@ Gelesen datei_lesen(const QString& pfad, bool katalog = false) {
             return {inhalt, {}};
     }
     return {{},
-            QStringLiteral("%1 lässt sich nicht lesen: %2")
+            QCoreApplication::translate("Kommandozeile", "%1 lässt sich nicht lesen: %2")
                 .arg(QDir::toNativeSeparators(pfad), datei.errorString())};
 }
 
@@ -73,20 +97,18 @@ int schreiben(QTextStream& meldungen, const QString& pfad, QByteArrayView inhalt
     const Dateiergebnis ergebnis = datei_ersetzen(pfad, inhalt);
     if (ergebnis)
         return erledigt;
-    meldungen << QStringLiteral("%1 konnte nicht geschrieben werden: %2\nEine vorhandene Datei "
-                                "dieses Namens ist unverändert.\n")
+    meldungen << QCoreApplication::translate(
+                     "Kommandozeile",
+                     "%1 konnte nicht geschrieben werden: %2\nEine vorhandene Datei "
+                     "dieses Namens ist unverändert.\n")
                      .arg(QDir::toNativeSeparators(pfad), ergebnis.grund);
     return abgelehnt;
 }
 
-// "1 Frage", "3 Fragen".
-QString anzahl(qsizetype n, const char* einzahl, const char* mehrzahl) {
-    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? einzahl : mehrzahl);
-}
-
 QString zeilenangabe(int von, int bis) {
-    return von == bis ? QStringLiteral("Zeile %1").arg(von)
-                      : QStringLiteral("Zeilen %1 bis %2").arg(von).arg(bis);
+    return von == bis
+               ? QCoreApplication::translate("Kommandozeile", "Zeile %1").arg(von)
+               : QCoreApplication::translate("Kommandozeile", "Zeilen %1 bis %2").arg(von).arg(bis);
 }
 
 int importieren(QStringList argumente, const QString& start, QTextStream& meldungen) {
@@ -94,22 +116,24 @@ int importieren(QStringList argumente, const QString& start, QTextStream& meldun
     bool überspringen = false;
     QStringList dateien;
     for (const QString& a : argumente) {
-        if (a == QLatin1String("--ueberspringen") || a == QStringLiteral("--überspringen"))
+        if (angabe_überspringen.contains(a))
             überspringen = true;
-        else if (a == QLatin1String("--ersetzen") && vorhanden != Vorhanden::anhängen)
+        else if (angabe_ersetzen.contains(a) && vorhanden != Vorhanden::anhängen)
             vorhanden = Vorhanden::ersetzen;
-        else if ((a == QLatin1String("--anhaengen") || a == QStringLiteral("--anhängen")) &&
-                 vorhanden != Vorhanden::ersetzen)
+        else if (angabe_anhängen.contains(a) && vorhanden != Vorhanden::ersetzen)
             vorhanden = Vorhanden::anhängen;
         else if (a.startsWith(QLatin1String("--")))
             return falsch(meldungen,
-                          QStringLiteral("Unbekannte oder widersprüchliche Angabe: %1").arg(a));
+                          QCoreApplication::translate("Kommandozeile",
+                                                      "Unbekannte oder widersprüchliche Angabe: %1")
+                              .arg(a));
         else
             dateien.append(a);
     }
     if (dateien.size() != 2)
-        return falsch(meldungen, QStringLiteral("importieren braucht eine Tabelle und einen "
-                                                "Katalog."));
+        return falsch(meldungen, QCoreApplication::translate(
+                                     "Kommandozeile", "importieren braucht eine Tabelle und einen "
+                                                      "Katalog."));
     const QString tabellenpfad = pfad(dateien[0], start);
     const QString katalogpfad = pfad(dateien[1], start);
     const Gelesen csv = datei_lesen(tabellenpfad);
@@ -120,9 +144,11 @@ int importieren(QStringList argumente, const QString& start, QTextStream& meldun
     QByteArray bisher;
     if (QFileInfo::exists(katalogpfad)) {
         if (vorhanden == Vorhanden::ablehnen) {
-            meldungen << QStringLiteral("Den Katalog %1 gibt es schon. Mit --ersetzen tritt die "
-                                        "Tabelle an seine Stelle, mit --anhaengen kommen ihre "
-                                        "Fragen hinzu.\n")
+            meldungen << QCoreApplication::translate(
+                             "Kommandozeile",
+                             "Den Katalog %1 gibt es schon. Mit --ersetzen tritt die "
+                             "Tabelle an seine Stelle, mit --anhaengen kommen ihre "
+                             "Fragen hinzu.\n")
                              .arg(QDir::toNativeSeparators(katalogpfad));
             return abgelehnt;
         }
@@ -142,58 +168,65 @@ int importieren(QStringList argumente, const QString& start, QTextStream& meldun
     const Tabelle tabelle = tabelle_lesen(csv.inhalt);
     if (!tabelle.fehler.isEmpty()) {
         meldungen << QDir::toNativeSeparators(tabellenpfad) << ": " << tabelle.fehler << '\n'
-                  << QStringLiteral("Nichts geschrieben.\n");
+                  << QCoreApplication::translate("Kommandozeile", "Nichts geschrieben.\n");
         return abgelehnt;
     }
     const Tabellenimport ergebnis = tabelle_einlesen(tabelle);
-    meldungen << QStringLiteral("%1: Zeichensatz %2, Trennzeichen %3, %4.\n")
+    meldungen << QCoreApplication::translate("Kommandozeile",
+                                             "%1: Zeichensatz %2, Trennzeichen %3, %4.\n")
                      .arg(QDir::toNativeSeparators(tabellenpfad), tabelle.zeichensatz,
                           trennzeichen_name(tabelle.trennzeichen),
-                          ergebnis.kopfzeile ? QStringLiteral("mit Kopfzeile")
+                          ergebnis.kopfzeile
+                              ? QCoreApplication::translate("Kommandozeile", "mit Kopfzeile")
                           : ergebnis.kopfzeilenfehler.isEmpty()
-                              ? QStringLiteral("ohne Kopfzeile")
-                              : QStringLiteral("erste Zeile unklar"));
+                              ? QCoreApplication::translate("Kommandozeile", "ohne Kopfzeile")
+                              : QCoreApplication::translate("Kommandozeile", "erste Zeile unklar"));
     if (!ergebnis.kopfzeilenfehler.isEmpty()) {
-        meldungen << QStringLiteral("Zeile %1: ").arg(ergebnis.erste_zeile)
-                  << ergebnis.kopfzeilenfehler << '\n'
-                  << QStringLiteral("Nichts geschrieben.\n");
+        meldungen
+            << QCoreApplication::translate("Kommandozeile", "Zeile %1: ").arg(ergebnis.erste_zeile)
+            << ergebnis.kopfzeilenfehler << '\n'
+            << QCoreApplication::translate("Kommandozeile", "Nichts geschrieben.\n");
         return abgelehnt;
     }
     for (const Absage& a : ergebnis.absagen)
         meldungen << zeilenangabe(a.zeile, a.bis_zeile) << ": " << a.grund << '\n';
     if (ergebnis.angenommen == 0) {
         meldungen << (ergebnis.absagen.isEmpty()
-                          ? QStringLiteral(
+                          ? QCoreApplication::translate(
+                                "Kommandozeile",
                                 "Die Tabelle enthält keine Fragen. Nichts geschrieben.\n")
-                          : QStringLiteral("Keine Zeile ließ sich übernehmen. Nichts "
-                                           "geschrieben.\n"));
+                          : QCoreApplication::translate("Kommandozeile",
+                                                        "Keine Zeile ließ sich übernehmen. Nichts "
+                                                        "geschrieben.\n"));
         return abgelehnt;
     }
     if (!ergebnis.absagen.isEmpty() && !überspringen) {
-        meldungen << QStringLiteral("%1 von %2 abgelehnt. Nichts geschrieben; mit "
-                                    "--ueberspringen werden nur die übrigen Fragen übernommen.\n")
-                         .arg(ergebnis.absagen.size())
-                         .arg(anzahl(ergebnis.absagen.size() + ergebnis.angenommen, "Zeile",
-                                     "Zeilen"));
+        meldungen << QCoreApplication::translate(
+                         "Kommandozeile",
+                         "%1 von %n Zeilen abgelehnt. Nichts geschrieben; mit --ueberspringen "
+                         "werden nur die übrigen Fragen übernommen.\n",
+                         nullptr, int(ergebnis.absagen.size()) + ergebnis.angenommen)
+                         .arg(ergebnis.absagen.size());
         return abgelehnt;
     }
     if (const int status = schreiben(meldungen, katalogpfad, bisher + ergebnis.katalog);
         status != erledigt)
         return status;
-    meldungen << QStringLiteral("%1 nach %2 geschrieben")
-                     .arg(anzahl(ergebnis.angenommen, "Frage", "Fragen"),
-                          QDir::toNativeSeparators(katalogpfad));
+    meldungen << QCoreApplication::translate("Kommandozeile", "%n Fragen nach %1 geschrieben",
+                                             nullptr, ergebnis.angenommen)
+                     .arg(QDir::toNativeSeparators(katalogpfad));
     if (!ergebnis.absagen.isEmpty())
-        meldungen << QStringLiteral(", %1 übersprungen")
-                         .arg(anzahl(ergebnis.absagen.size(), "Zeile", "Zeilen"));
+        meldungen << QCoreApplication::translate("Kommandozeile", ", %n Zeilen übersprungen",
+                                                 nullptr, int(ergebnis.absagen.size()));
     meldungen << ".\n";
     return erledigt;
 }
 
 int exportieren(const QStringList& argumente, const QString& start, QTextStream& meldungen) {
     if (argumente.size() != 2)
-        return falsch(meldungen, QStringLiteral("exportieren braucht einen Katalog und eine "
-                                                "Tabelle."));
+        return falsch(meldungen, QCoreApplication::translate(
+                                     "Kommandozeile", "exportieren braucht einen Katalog und eine "
+                                                      "Tabelle."));
     const QString katalogpfad = pfad(argumente[0], start);
     const QString tabellenpfad = pfad(argumente[1], start);
     const Gelesen katalog = datei_lesen(katalogpfad, true);
@@ -206,27 +239,31 @@ int exportieren(const QStringList& argumente, const QString& start, QTextStream&
         for (const Absage& a : ergebnis.beschädigt)
             meldungen << QDir::toNativeSeparators(katalogpfad) << ", "
                       << zeilenangabe(a.zeile, a.zeile) << ": " << a.grund << '\n';
-        meldungen << QStringLiteral("Beschädigte Zeilen gäben in der Tabelle eine andere Frage. "
-                                    "Nichts geschrieben; Katalogix pruefen zeigt alle Fehler.\n");
+        meldungen << QCoreApplication::translate(
+            "Kommandozeile", "Beschädigte Zeilen gäben in der Tabelle eine andere Frage. "
+                             "Nichts geschrieben; Katalogix pruefen zeigt alle Fehler.\n");
         return abgelehnt;
     }
     if (const int status = schreiben(meldungen, tabellenpfad, tabelle_schreiben(ergebnis.zeilen));
         status != erledigt)
         return status;
-    meldungen << QStringLiteral("%1 nach %2 geschrieben (UTF-8, Komma, mit Kopfzeile)")
-                     .arg(anzahl(ergebnis.fragen, "Frage", "Fragen"),
-                          QDir::toNativeSeparators(tabellenpfad));
+    meldungen << QCoreApplication::translate("Kommandozeile",
+                                             "%n Fragen nach %1 geschrieben (UTF-8, Komma, mit "
+                                             "Kopfzeile)",
+                                             nullptr, ergebnis.fragen)
+                     .arg(QDir::toNativeSeparators(tabellenpfad));
     if (ergebnis.leere_zeilen > 0)
-        meldungen << QStringLiteral("; %1 übergangen")
-                         .arg(anzahl(ergebnis.leere_zeilen, "leere Zeile", "leere Zeilen"));
+        meldungen << QCoreApplication::translate("Kommandozeile", "; %n leere Zeilen übergangen",
+                                                 nullptr, ergebnis.leere_zeilen);
     meldungen << ".\n";
     return erledigt;
 }
 
 int prüfen(const QStringList& argumente, const QString& start, QTextStream& meldungen) {
     if (argumente.isEmpty() || argumente.size() > 2)
-        return falsch(meldungen, QStringLiteral("pruefen braucht einen Katalog und höchstens "
-                                                "einen Datenordner."));
+        return falsch(meldungen, QCoreApplication::translate(
+                                     "Kommandozeile", "pruefen braucht einen Katalog und höchstens "
+                                                      "einen Datenordner."));
     const QString katalogpfad = pfad(argumente[0], start);
     // Kataloge liegen im Ordner daten neben ihren Bildern und Klängen.
     const QString datenordner =
@@ -239,7 +276,8 @@ int prüfen(const QStringList& argumente, const QString& start, QTextStream& mel
         return abgelehnt;
     }
     if (!QFileInfo(datenordner).isDir()) {
-        meldungen << QStringLiteral("Den Datenordner %1 gibt es nicht.\n")
+        meldungen << QCoreApplication::translate("Kommandozeile",
+                                                 "Den Datenordner %1 gibt es nicht.\n")
                          .arg(QDir::toNativeSeparators(datenordner));
         return abgelehnt;
     }
@@ -247,7 +285,7 @@ int prüfen(const QStringList& argumente, const QString& start, QTextStream& mel
     const QList<Befund> befunde =
         katalog_prüfen(katalog, datenordner, längste_katalogzeile, &ganz_gelesen);
     if (!ganz_gelesen) {
-        meldungen << QStringLiteral("%1 lässt sich nicht lesen: %2\n")
+        meldungen << QCoreApplication::translate("Kommandozeile", "%1 lässt sich nicht lesen: %2\n")
                          .arg(QDir::toNativeSeparators(katalogpfad), katalog.errorString());
         return abgelehnt;
     }
@@ -255,18 +293,23 @@ int prüfen(const QStringList& argumente, const QString& start, QTextStream& mel
     for (const Befund& b : befunde)
         meldungen << name << ", " << zeilenangabe(b.zeile, b.zeile) << ": " << b.text << '\n';
     if (befunde.isEmpty()) {
-        meldungen << QStringLiteral("%1: keine Fehler gefunden (Bilder und Klänge in %2).\n")
+        meldungen << QCoreApplication::translate(
+                         "Kommandozeile", "%1: keine Fehler gefunden (Bilder und Klänge in %2).\n")
                          .arg(name, QDir::toNativeSeparators(datenordner));
         return erledigt;
     }
-    meldungen << QStringLiteral("%1: %2 Fehler gefunden.\n").arg(name).arg(befunde.size());
+    meldungen << QCoreApplication::translate("Kommandozeile", "%1: %n Fehler gefunden.\n", nullptr,
+                                             int(befunde.size()))
+                     .arg(name);
     return abgelehnt;
 }
 
 int zusammenführen(const QStringList& argumente, const QString& start, QTextStream& meldungen) {
     if (argumente.isEmpty())
-        return falsch(meldungen, QStringLiteral("zusammenfuehren braucht eine Ausgabe und die "
-                                                "Kataloge."));
+        return falsch(meldungen,
+                      QCoreApplication::translate("Kommandozeile",
+                                                  "zusammenfuehren braucht eine Ausgabe und die "
+                                                  "Kataloge."));
     // Dieselbe Auswahl wie im Fenster: jeder Katalog muss sich lesen lassen.
     Katalogauswahl auswahl;
     for (const QString& name : argumente.mid(1))
@@ -322,24 +365,25 @@ int kommandozeile_ausführen(const QStringList& argumente, const QString& startv
                             QTextStream& meldungen) {
     const int status = [&] {
         if (argumente.isEmpty())
-            return falsch(meldungen, QStringLiteral("Kein Befehl angegeben."));
+            return falsch(meldungen,
+                          QCoreApplication::translate("Kommandozeile", "Kein Befehl angegeben."));
         const QString befehl = argumente[0];
         const QStringList rest = argumente.mid(1);
-        if (befehl == QLatin1String("importieren"))
+        if (befehl_importieren.contains(befehl))
             return importieren(rest, startverzeichnis, meldungen);
-        if (befehl == QLatin1String("exportieren"))
+        if (befehl_exportieren.contains(befehl))
             return exportieren(rest, startverzeichnis, meldungen);
-        if (befehl == QLatin1String("pruefen") || befehl == QStringLiteral("prüfen"))
+        if (befehl_prüfen.contains(befehl))
             return prüfen(rest, startverzeichnis, meldungen);
-        if (befehl == QLatin1String("zusammenfuehren") ||
-            befehl == QStringLiteral("zusammenführen"))
+        if (befehl_zusammenführen.contains(befehl))
             return zusammenführen(rest, startverzeichnis, meldungen);
-        if (befehl == QLatin1String("hilfe") || befehl == QLatin1String("--hilfe") ||
-            befehl == QLatin1String("--help") || befehl == QLatin1String("-h")) {
-            meldungen << aufruf;
+        if (befehl_hilfe.contains(befehl)) {
+            meldungen << aufruf();
             return int(erledigt);
         }
-        return falsch(meldungen, QStringLiteral("Unbekannter Befehl: %1").arg(befehl));
+        return falsch(
+            meldungen,
+            QCoreApplication::translate("Kommandozeile", "Unbekannter Befehl: %1").arg(befehl));
     }();
     meldungen.flush();
     return status;

@@ -9,7 +9,7 @@ class QTextStream;
 enum Ausgangsstatus : int { erledigt = 0, abgelehnt = 1, falscher_aufruf = 2 };
 
 // Führt den Befehl in argumente (ohne den Programmnamen) aus. Relative Pfade gelten im
-// startverzeichnis. Alle Meldungen gehen deutsch nach meldungen.
+// startverzeichnis. Alle Meldungen gehen in der Sprache der Oberfläche nach meldungen.
 int kommandozeile_ausführen(const QStringList& argumente, const QString& startverzeichnis,
                             QTextStream& meldungen);
 

@@ -1,6 +1,7 @@
 #include "katalogix/katalogixform.h"
 #include "katalogix/kommandozeile.h"
 #include "platform/anwendung.h"
+#include "platform/sprache.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // QApplication aus.
     if (!befehl_ohne_qt_angaben(argumente).isEmpty()) {
         QCoreApplication anwendung(argc, argv);
+        sprache_des_systems_einrichten(anwendung);
         QTextStream meldungen(stderr);
         return kommandozeile_ausführen(befehl_ohne_qt_angaben(anwendung.arguments().mid(1)),
                                        QDir::currentPath(), meldungen);

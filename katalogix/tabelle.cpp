@@ -3,6 +3,7 @@
 #include "common/ansi.h"
 #include "common/zeilen.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <csv.h>
@@ -102,11 +103,11 @@ struct Leser {
 QString trennzeichen_name(char trennzeichen) {
     switch (trennzeichen) {
     case ';':
-        return QStringLiteral("Semikolon");
+        return QCoreApplication::translate("Kommandozeile", "Semikolon");
     case '\t':
-        return QStringLiteral("Tabulator");
+        return QCoreApplication::translate("Kommandozeile", "Tabulator");
     default:
-        return QStringLiteral("Komma");
+        return QCoreApplication::translate("Kommandozeile", "Komma");
     }
 }
 
@@ -122,8 +123,9 @@ Tabelle tabelle_lesen(QByteArrayView inhalt) {
         const QByteArrayView rest = inhalt.sliced(bom_utf16le.size());
         const QString text = utf16.decode(rest);
         if (utf16.hasError() || rest.size() % 2 != 0) {
-            tabelle.fehler = QStringLiteral("Die Tabelle ist als UTF-16 gekennzeichnet, enthält "
-                                            "aber Bytes, die kein UTF-16 sind.");
+            tabelle.fehler = QCoreApplication::translate(
+                "Kommandozeile", "Die Tabelle ist als UTF-16 gekennzeichnet, enthält "
+                                 "aber Bytes, die kein UTF-16 sind.");
             return tabelle;
         }
         aus_utf16 = text.toUtf8();
@@ -139,9 +141,10 @@ Tabelle tabelle_lesen(QByteArrayView inhalt) {
     // Nullbytes stehen in keinem Text; so sieht UTF-16 aus, dem die Kennung fehlt.
     if (const qsizetype null = inhalt.indexOf('\0'); null >= 0) {
         tabelle.fehler =
-            QStringLiteral("Zeile %1 der Tabelle enthält ein Nullbyte. Ist sie UTF-16 ohne "
-                           "Kennung (BOM)? Dann bitte als UTF-8 oder als Unicode mit BOM "
-                           "speichern.")
+            QCoreApplication::translate(
+                "Kommandozeile", "Zeile %1 der Tabelle enthält ein Nullbyte. Ist sie UTF-16 ohne "
+                                 "Kennung (BOM)? Dann bitte als UTF-8 oder als Unicode mit BOM "
+                                 "speichern.")
                 .arg(zeilen_teilen(inhalt.first(null + 1)).size());
         return tabelle;
     }
@@ -151,7 +154,8 @@ Tabelle tabelle_lesen(QByteArrayView inhalt) {
     // Streng: ein Anführungszeichen mitten in einer Zelle oder ein offenes am Ende ist ein
     // Fehler, statt eine Zeile still anders zu lesen, als sie gemeint war.
     if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) {
-        tabelle.fehler = QStringLiteral("Zu wenig Speicher zum Lesen der Tabelle.");
+        tabelle.fehler = QCoreApplication::translate("Kommandozeile",
+                                                     "Zu wenig Speicher zum Lesen der Tabelle.");
         return tabelle;
     }
     csv_set_delim(&parser, static_cast<unsigned char>(tabelle.trennzeichen));
@@ -172,18 +176,23 @@ Tabelle tabelle_lesen(QByteArrayView inhalt) {
         }
         if (csv_parse(&parser, stück.data(), size_t(länge), Leser::zelle, Leser::zeilenende,
                       &leser) != size_t(länge))
-            tabelle.fehler = QStringLiteral("Zeile %1 der Tabelle lässt sich nicht lesen: %2.")
-                                 .arg(leser.zeilennummer)
-                                 .arg(csv_error(&parser) == CSV_EPARSE
-                                          ? QStringLiteral("ein Anführungszeichen steht mitten "
+            tabelle.fehler =
+                QCoreApplication::translate("Kommandozeile",
+                                            "Zeile %1 der Tabelle lässt sich nicht lesen: %2.")
+                    .arg(leser.zeilennummer)
+                    .arg(csv_error(&parser) == CSV_EPARSE
+                             ? QCoreApplication::translate("Kommandozeile",
+                                                           "ein Anführungszeichen steht mitten "
                                                            "in einer Zelle")
-                                          : QStringLiteral("zu wenig Speicher"));
+                             : QCoreApplication::translate("Kommandozeile", "zu wenig Speicher"));
         pos += länge;
     }
     if (tabelle.fehler.isEmpty() && csv_fini(&parser, Leser::zelle, Leser::zeilenende, &leser) != 0)
-        tabelle.fehler = QStringLiteral("Die Tabelle endet in Zeile %1 mitten in einer Zelle: "
+        tabelle.fehler =
+            QCoreApplication::translate("Kommandozeile",
+                                        "Die Tabelle endet in Zeile %1 mitten in einer Zelle: "
                                         "ein Anführungszeichen ist nicht geschlossen.")
-                             .arg(leser.beginn ? leser.beginn : leser.zeilennummer);
+                .arg(leser.beginn ? leser.beginn : leser.zeilennummer);
     csv_free(&parser);
     if (tabelle.fehler.isEmpty())
         tabelle.zeilen = std::move(leser.zeilen);

@@ -3,6 +3,7 @@
 #include "katalogix/inidatei.h"
 #include "platform/zugaenglichkeit.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -11,32 +12,33 @@ QString feldname(IniSchlüssel schlüssel) {
     using S = IniSchlüssel;
     switch (schlüssel) {
     case S::datei:
-        return QStringLiteral("Fragenkatalog");
+        return QCoreApplication::translate("Katalogix", "Fragenkatalog");
     case S::ende:
-        return QStringLiteral("Endekatalog");
+        return QCoreApplication::translate("Katalogix", "Endekatalog");
     case S::titel:
-        return QStringLiteral("Beschriftung der Titelleiste");
+        return QCoreApplication::translate("Katalogix", "Beschriftung der Titelleiste");
     case S::button1:
-        return QStringLiteral("Beschriftung des Ende-Knopfs");
+        return QCoreApplication::translate("Katalogix", "Beschriftung des Ende-Knopfs");
     case S::button2:
-        return QStringLiteral("Beschriftung des Start-Knopfs");
+        return QCoreApplication::translate("Katalogix", "Beschriftung des Start-Knopfs");
     case S::button3:
-        return QStringLiteral("Beschriftung des Über-Knopfs");
+        return QCoreApplication::translate("Katalogix", "Beschriftung des Über-Knopfs");
     case S::text1:
-        return QStringLiteral("Beschriftung über den Punkten");
+        return QCoreApplication::translate("Katalogix", "Beschriftung über den Punkten");
     case S::text2:
-        return QStringLiteral("Beschriftung über dem Fragenzähler");
+        return QCoreApplication::translate("Katalogix", "Beschriftung über dem Fragenzähler");
     case S::timer:
-        return QStringLiteral("Zeitlimit: Millisekunden je Schritt der Antwortzeit");
+        return QCoreApplication::translate("Katalogix",
+                                           "Zeitlimit: Millisekunden je Schritt der Antwortzeit");
     case S::pause:
-        return QStringLiteral("Pausezeit zwischen Fragen in Sekunden");
+        return QCoreApplication::translate("Katalogix", "Pausezeit zwischen Fragen in Sekunden");
     case S::starttext:
-        return QStringLiteral("Starttext in der Fragebox");
+        return QCoreApplication::translate("Katalogix", "Starttext in der Fragebox");
     case S::frage1:
     case S::frage2:
     case S::frage3:
     case S::frage4:
-        return QStringLiteral("Starttext im Antwortfeld %1")
+        return QCoreApplication::translate("Katalogix", "Starttext im Antwortfeld %1")
             .arg(int(schlüssel) - int(S::frage1) + 1);
     case S::info1:
     case S::info2:
@@ -44,7 +46,8 @@ QString feldname(IniSchlüssel schlüssel) {
     case S::info4:
     case S::info5:
     case S::info6:
-        return QStringLiteral("Über-Infozeile %1").arg(int(schlüssel) - int(S::info1) + 1);
+        return QCoreApplication::translate("Katalogix", "Über-Infozeile %1")
+            .arg(int(schlüssel) - int(S::info1) + 1);
     case S::sound:
     case S::hilfe:
     case S::score:
@@ -60,28 +63,32 @@ void katalogixfenster_vorlesbar_machen(QWidget& fenster) {
                             const QString& beschreibung = {}) {
         vorlesen_als(fenster, QLatin1String(objektname), name, beschreibung);
     };
-    setze("Drive1", QStringLiteral("Laufwerke"));
-    setze("Dir1", QStringLiteral("Ordner"),
-          QStringLiteral("Doppelklick oder Eingabetaste wechselt in den Ordner"));
-    setze("File1", QStringLiteral("Dateien im Ordner"),
-          QStringLiteral("Doppelklick oder Eingabetaste nimmt den Katalog in die Auswahl"));
-    setze("Text3", QStringLiteral("Name des Ausgabekataloges"),
-          QStringLiteral("In diese Datei schreibt das Zusammenführen"));
-    setze("List1", QStringLiteral("Ausgewählte Kataloge"),
-          QStringLiteral("Werden in dieser Reihenfolge zusammengeführt; Doppelklick entfernt "
-                         "einen"));
-    setze("Text1_0", QStringLiteral("Dateiengröße in Bytes"),
-          QStringLiteral("Summe der ausgewählten Kataloge"));
-    setze("Text1_1", QStringLiteral("Dateienanzahl"),
-          QStringLiteral("Zahl der ausgewählten Kataloge"));
+    setze("Drive1", QCoreApplication::translate("Katalogix", "Laufwerke"));
+    setze("Dir1", QCoreApplication::translate("Katalogix", "Ordner"),
+          QCoreApplication::translate("Katalogix",
+                                      "Doppelklick oder Eingabetaste wechselt in den Ordner"));
+    setze("File1", QCoreApplication::translate("Katalogix", "Dateien im Ordner"),
+          QCoreApplication::translate(
+              "Katalogix", "Doppelklick oder Eingabetaste nimmt den Katalog in die Auswahl"));
+    setze("Text3", QCoreApplication::translate("Katalogix", "Name des Ausgabekataloges"),
+          QCoreApplication::translate("Katalogix", "In diese Datei schreibt das Zusammenführen"));
+    setze("List1", QCoreApplication::translate("Katalogix", "Ausgewählte Kataloge"),
+          QCoreApplication::translate(
+              "Katalogix", "Werden in dieser Reihenfolge zusammengeführt; Doppelklick entfernt "
+                           "einen"));
+    setze("Text1_0", QCoreApplication::translate("Katalogix", "Dateiengröße in Bytes"),
+          QCoreApplication::translate("Katalogix", "Summe der ausgewählten Kataloge"));
+    setze("Text1_1", QCoreApplication::translate("Katalogix", "Dateienanzahl"),
+          QCoreApplication::translate("Katalogix", "Zahl der ausgewählten Kataloge"));
 }
 
 void inieditor_vorlesbar_machen(QWidget& fenster) {
     for (const IniFeld& feld : ini_felder) {
-        QString beschreibung =
-            QStringLiteral("In der quiz.ini: ") + ini_schlüsseltext(feld.schlüssel);
+        QString beschreibung = QCoreApplication::translate("Katalogix", "In der quiz.ini: ") +
+                               ini_schlüsseltext(feld.schlüssel);
         if (feld.schlüssel == IniSchlüssel::datei || feld.schlüssel == IniSchlüssel::ende)
-            beschreibung += QStringLiteral("; Doppelklick wählt die Datei");
+            beschreibung +=
+                QCoreApplication::translate("Katalogix", "; Doppelklick wählt die Datei");
         vorlesen_als(fenster, QLatin1String(feld.steuerelement), feldname(feld.schlüssel),
                      beschreibung);
     }
@@ -89,13 +96,15 @@ void inieditor_vorlesbar_machen(QWidget& fenster) {
     const auto handy = [&fenster](const char* objektname, const QString& name, H schlüssel,
                                   const QString& zusatz) {
         vorlesen_als(fenster, QLatin1String(objektname), name,
-                     QStringLiteral("In der quiz.ini: ") + handy_schlüsseltext(schlüssel) +
-                         QStringLiteral("; ") + zusatz);
+                     QCoreApplication::translate("Katalogix", "In der quiz.ini: ") +
+                         handy_schlüsseltext(schlüssel) + QStringLiteral("; ") + zusatz);
     };
-    handy("Combo1", QStringLiteral("Spiel mit Handys"), H::handy,
-          QStringLiteral("Aus, Buzzer oder Alle antworten"));
-    handy("Text22", QStringLiteral("Port für die Handys"), H::handyport,
-          QStringLiteral("leer: %1").arg(handy_vorgabeport));
-    handy("Text23", QStringLiteral("IPv4-Adresse für die Handys"), H::handyadresse,
-          QStringLiteral("leer: automatisch aus den Netzwerkschnittstellen"));
+    handy("Combo1", QCoreApplication::translate("Katalogix", "Spiel mit Handys"), H::handy,
+          QCoreApplication::translate("Katalogix", "Aus, Buzzer oder Alle antworten"));
+    handy("Text22", QCoreApplication::translate("Katalogix", "Port für die Handys"), H::handyport,
+          QCoreApplication::translate("Katalogix", "leer: %1").arg(handy_vorgabeport));
+    handy("Text23", QCoreApplication::translate("Katalogix", "IPv4-Adresse für die Handys"),
+          H::handyadresse,
+          QCoreApplication::translate("Katalogix",
+                                      "leer: automatisch aus den Netzwerkschnittstellen"));
 }

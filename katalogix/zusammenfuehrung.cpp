@@ -4,6 +4,7 @@
 #include "platform/datei_ersetzen.h"
 #include "platform/pfade.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,7 +155,8 @@ Zusammenführung kataloge_zusammenführen(const QString& ausgabe, const QStringL
             // Ein halb gelesener Katalog ergäbe eine Ausgabe, der Fragen fehlen: dann lieber
             // keine, und die vorhandene bleibt.
             return {Ausgang::schreibfehler, kopiert,
-                    QStringLiteral("%1 ließ sich nicht bis zum Ende lesen (%2).")
+                    QCoreApplication::translate("Katalogix",
+                                                "%1 ließ sich nicht bis zum Ende lesen (%2).")
                         .arg(katalog, datei.errorString())};
         kopiert += zeilen;
         if (!ziel.fehlerfrei())
@@ -170,21 +172,25 @@ QString zusammenführung_meldung(const Zusammenführung& ergebnis, const QString
     using Ausgang = Zusammenführung::Ausgang;
     switch (ergebnis.ausgang) {
     case Ausgang::ausgabe_ungültig:
-        return QStringLiteral("Ausgabekatalog festlegen !");
+        return QCoreApplication::translate("Katalogix", "Ausgabekatalog festlegen !");
     case Ausgang::keine_kataloge:
-        return QStringLiteral("Keine Kataloge gewählt !");
+        return QCoreApplication::translate("Katalogix", "Keine Kataloge gewählt !");
     case Ausgang::nur_ein_katalog:
-        return QStringLiteral("Es ist nur 1 Katalog gewählt.");
+        return QCoreApplication::translate("Katalogix", "Es ist nur 1 Katalog gewählt.");
     case Ausgang::schreibfehler:
-        return ausgabe + QStringLiteral(" konnte nicht geschrieben werden:\n") + ergebnis.grund +
-               QStringLiteral("\nEine vorhandene Datei dieses Namens ist unverändert.");
+        return QCoreApplication::translate("Katalogix", "%1 konnte nicht geschrieben werden:\n%2\n"
+                                                        "Eine vorhandene Datei dieses Namens ist "
+                                                        "unverändert.")
+            .arg(ausgabe, ergebnis.grund);
     case Ausgang::fertig:
         break;
     }
-    return ausgabe + QStringLiteral(" besteht aus ") + QString::number(ergebnis.kopierte_zeilen) +
-           QStringLiteral(" Fragen.");
+    // Deutsch in beiden Zahlformen "Fragen", wie es das Werkzeug immer gemeldet hat.
+    return QCoreApplication::translate("Katalogix", "%1 besteht aus %n Fragen.", nullptr,
+                                       int(ergebnis.kopierte_zeilen))
+        .arg(ausgabe);
 }
 
 QString katalog_unlesbar_meldung(const QString& pfad) {
-    return pfad + QStringLiteral(" lässt sich nicht lesen.");
+    return QCoreApplication::translate("Katalogix", "%1 lässt sich nicht lesen.").arg(pfad);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Gemeinsamer Start der drei Programme: Name, deutsche Qt-Texte, echte Umgebung.
+// Gemeinsamer Start der drei Programme: Name, Sprache, echte Umgebung.
 #include "platform/umgebung.h"
 
 #include <QString>
@@ -17,6 +17,6 @@ struct EchteUmgebung {
     EchteUmgebung();
 };
 
-// Setzt Programm- und Organisationsnamen und lädt Qts deutsche Übersetzung.
-// Liefert false, wenn die Übersetzung fehlt (das Programm läuft dann mit englischen Knöpfen).
+// Setzt Programm- und Organisationsnamen und richtet die Sprache des Benutzers ein (Deutsch oder
+// Englisch, platform/sprache.h). Liefert false, wenn Qts Übersetzung seiner Knöpfe fehlt.
 bool anwendung_einrichten(QApplication& anwendung, const QString& programmname);

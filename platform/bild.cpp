@@ -2,6 +2,7 @@
 
 #include "platform/metafile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -38,16 +39,17 @@ void Bildfeld::paintEvent(QPaintEvent*) {
 QString bildladen_text(Bildladen ergebnis) {
     switch (ergebnis) {
     case Bildladen::erfolg:
-        return QStringLiteral("Bild gelesen.");
+        return QCoreApplication::translate("Plattform", "Bild gelesen.");
     case Bildladen::datei_fehlt:
-        return QStringLiteral("Bilddatei nicht gefunden.");
+        return QCoreApplication::translate("Plattform", "Bilddatei nicht gefunden.");
     case Bildladen::kein_bild:
-        return QStringLiteral("Die Datei ist kein lesbares Bild.");
+        return QCoreApplication::translate("Plattform", "Die Datei ist kein lesbares Bild.");
     case Bildladen::anderer_fehler:
-        return QStringLiteral("Die Bilddatei lässt sich nicht lesen.");
+        return QCoreApplication::translate("Plattform", "Die Bilddatei lässt sich nicht lesen.");
     case Bildladen::schriften_fehlen:
-        return QStringLiteral("WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner "
-                              "Schriften (Paket fonts-urw-base35 fehlt).");
+        return QCoreApplication::translate(
+            "Plattform", "WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner "
+                         "Schriften (Paket fonts-urw-base35 fehlt).");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "platform/dialoge.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -124,7 +125,8 @@ DateiWahl QtDialoge::speichern_zeigen(const DateiDialog& dialog) {
         if (dialog.nachfragen_vor_neuanlage && !QFileInfo::exists(pfad)) {
             const auto antwort = QMessageBox::question(
                 m_eltern, dialog.titel,
-                QStringLiteral("%1 existiert nicht.\nSoll die Datei erstellt werden?")
+                QCoreApplication::translate("Plattform",
+                                            "%1 existiert nicht.\nSoll die Datei erstellt werden?")
                     .arg(QFileInfo(pfad).fileName()));
             if (antwort != QMessageBox::Yes)
                 continue;

@@ -1,5 +1,6 @@
 #include "platform/orte.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,9 +77,11 @@ QList<Einhängung> einhängungen_lesen(QByteArrayView einhängetabelle) {
 }
 
 QList<Ort> orte_wählen(const QList<Einhängung>& einhängungen, const QString& heim) {
-    QList<Ort> orte{{QStringLiteral("/"), QStringLiteral("Rechner"), Ort::rechner}};
+    QList<Ort> orte{
+        {QStringLiteral("/"), QCoreApplication::translate("Plattform", "Rechner"), Ort::rechner}};
     if (!heim.isEmpty() && heim != QLatin1String("/"))
-        orte.append({heim, QStringLiteral("Persönlicher Ordner"), Ort::heim});
+        orte.append(
+            {heim, QCoreApplication::translate("Plattform", "Persönlicher Ordner"), Ort::heim});
 
     QList<Einhängung> datenträger;
     for (const Einhängung& e : einhängungen) {

@@ -3,6 +3,7 @@
 #include "common/zeilen.h"
 #include "platform/datei_ersetzen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +23,10 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
     // Speicher füllen; sie bleibt ungeöffnet und unverändert.
     const QList<qsizetype> überlang = gelesen ? überlange_zeilen(datei) : QList<qsizetype>{};
     if (!überlang.isEmpty())
-        return {false, QStringLiteral("Im Fragenkatalog „%1“ ist Frage %2 länger als %3 Zeichen; "
-                                      "so lang wird keine Frage. Die Datei ist beschädigt oder "
-                                      "kein Fragenkatalog und wird nicht geöffnet.")
+        return {false, QCoreApplication::translate(
+                           "Ratewerk", "Im Fragenkatalog „%1“ ist Frage %2 länger als %3 Zeichen; "
+                                       "so lang wird keine Frage. Die Datei ist beschädigt oder "
+                                       "kein Fragenkatalog und wird nicht geöffnet.")
                            .arg(anzeigename(pfad))
                            .arg(überlang.first())
                            .arg(längste_katalogzeile)};
@@ -34,7 +36,8 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
         gelesen = gelesen && datei.error() == QFileDevice::NoError;
     }
     if (!gelesen)
-        return {false, QStringLiteral("Der Fragenkatalog „%1“ lässt sich nicht lesen:\n%2")
+        return {false, QCoreApplication::translate(
+                           "Ratewerk", "Der Fragenkatalog „%1“ lässt sich nicht lesen:\n%2")
                            .arg(anzeigename(pfad), datei.errorString())};
     m_pfad = pfad;
     GelesenerKatalog katalog = katalog_lesen(inhalt, löschmarke());
@@ -51,11 +54,12 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
     if (katalog.beschädigt.size() > 10)
         nummern.append(QStringLiteral("…"));
     return {true,
-            QStringLiteral("Im Fragenkatalog „%1“ sind Zeilen beschädigt (Frage %2).\n\nSie "
-                           "werden gezeigt, so gut sie sich lesen ließen. Beim Speichern werden "
-                           "sie in dieser Form neu geschrieben; was sich nicht lesen ließ, geht "
-                           "dabei verloren. Prüfen Sie diese Fragen, oder beenden Sie, ohne zu "
-                           "speichern.")
+            QCoreApplication::translate(
+                "Ratewerk", "Im Fragenkatalog „%1“ sind Zeilen beschädigt (Frage %2).\n\nSie "
+                            "werden gezeigt, so gut sie sich lesen ließen. Beim Speichern werden "
+                            "sie in dieser Form neu geschrieben; was sich nicht lesen ließ, geht "
+                            "dabei verloren. Prüfen Sie diese Fragen, oder beenden Sie, ohne zu "
+                            "speichern.")
                 .arg(anzeigename(pfad), nummern.join(QStringLiteral(", ")))};
 }
 
@@ -69,8 +73,9 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
         Zeilenbau bau = zeile_bauen(eintrag(i));
         if (!bau.ok())
             return {false,
-                    QStringLiteral("Frage %1 lässt sich so nicht speichern.\n%2\n\nEs wurde "
-                                   "nichts geschrieben; der Katalog ist unverändert.")
+                    QCoreApplication::translate(
+                        "Ratewerk", "Frage %1 lässt sich so nicht speichern.\n%2\n\nEs wurde "
+                                    "nichts geschrieben; der Katalog ist unverändert.")
                         .arg(i + 1)
                         .arg(bau.fehler),
                     int(i), bau.feld};
@@ -115,9 +120,10 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
     const Dateiergebnis geschrieben = ersetzung.abschließen();
     if (!geschrieben)
         return {false,
-                QStringLiteral("Der Fragenkatalog „%1“ konnte nicht gespeichert werden:\n%2\n\n"
-                               "Die Datei ist unverändert geblieben. Ihre Änderungen sind noch "
-                               "da; Sie können es erneut versuchen.")
+                QCoreApplication::translate(
+                    "Ratewerk", "Der Fragenkatalog „%1“ konnte nicht gespeichert werden:\n%2\n\n"
+                                "Die Datei ist unverändert geblieben. Ihre Änderungen sind noch "
+                                "da; Sie können es erneut versuchen.")
                     .arg(anzeigename(m_pfad), geschrieben.grund)};
     m_inhalt = QByteArray();
     m_zeilen = std::vector<Katalogzeile>();

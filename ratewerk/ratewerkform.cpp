@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,7 +74,7 @@ void frage_begrenzen(QPlainTextEdit* feld) {
 ratewerkform::ratewerkform(Umgebung& umgebung, QWidget* eltern)
     : QWidget(eltern), m_umgebung(umgebung) {
     setObjectName(QStringLiteral("ratewerkform"));
-    setWindowTitle(QStringLiteral("Fragen eingeben"));
+    setWindowTitle(QCoreApplication::translate("Ratewerk", "Fragen eingeben"));
     // Fester Rahmen, weder verkleinern noch vergrößern.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -101,7 +102,8 @@ void ratewerkform::steuerelemente_anlegen() {
         return f;
     };
 
-    beschriftung(QStringLiteral("Label7"), QStringLiteral("Frage=max %1 Zeichen").arg(fragelänge),
+    beschriftung(QStringLiteral("Label7"),
+                 QCoreApplication::translate("Ratewerk", "Frage=max %1 Zeichen").arg(fragelänge),
                  twips(120, 60, 3000, 240));
     frage = benannt(new QPlainTextEdit(this), QStringLiteral("frage"));
     frage->setGeometry(twips(120, 300, 4200, 630));
@@ -111,8 +113,10 @@ void ratewerkform::steuerelemente_anlegen() {
     connect(frage, &QPlainTextEdit::textChanged, frage, [this] { frage_begrenzen(frage); });
 
     const std::array<QString, 4> antworttitel{
-        QStringLiteral("Antwort 1=max %1 Zeichen").arg(antwortlänge), QStringLiteral("Antwort 2"),
-        QStringLiteral("Antwort 3"), QStringLiteral("Antwort 4")};
+        QCoreApplication::translate("Ratewerk", "Antwort 1=max %1 Zeichen").arg(antwortlänge),
+        QCoreApplication::translate("Ratewerk", "Antwort 2"),
+        QCoreApplication::translate("Ratewerk", "Antwort 3"),
+        QCoreApplication::translate("Ratewerk", "Antwort 4")};
     for (int i = 0; i < 4; ++i) {
         const int oben = 1020 + i * 585;
         beschriftung(QStringLiteral("Label%1").arg(i + 1), antworttitel[size_t(i)],
@@ -121,14 +125,16 @@ void ratewerkform::steuerelemente_anlegen() {
                                    twips(120, oben + 240, 2900, 315), antwortlänge);
     }
 
-    beschriftung(QStringLiteral("Label5"), QStringLiteral("Bilddatei (1.jpg)"),
+    beschriftung(QStringLiteral("Label5"),
+                 QCoreApplication::translate("Ratewerk", "Bilddatei (1.jpg)"),
                  twips(120, 3420, 1440, 240));
     bildpfad = zeile(QStringLiteral("bildpfad"), twips(120, 3660, 1380, 315), ohne_grenze);
-    beschriftung(QStringLiteral("Label9"), QStringLiteral("Sounddatei (1.wav)"),
+    beschriftung(QStringLiteral("Label9"),
+                 QCoreApplication::translate("Ratewerk", "Sounddatei (1.wav)"),
                  twips(1620, 3420, 1740, 240));
     soundpfad = zeile(QStringLiteral("soundpfad"), twips(1620, 3660, 1380, 315), ohne_grenze);
     for (QLineEdit* f : {bildpfad, soundpfad}) {
-        f->setToolTip(QStringLiteral("Doppelklick oder Return"));
+        f->setToolTip(QCoreApplication::translate("Ratewerk", "Doppelklick oder Return"));
         f->installEventFilter(this);
     }
     connect(bildpfad, &QLineEdit::returnPressed, this, [this] {
@@ -139,21 +145,26 @@ void ratewerkform::steuerelemente_anlegen() {
         if (soundpfad->text().isEmpty())
             sound_wählen();
     });
-    Check2 = benannt(new QCheckBox(QStringLiteral("Play Knopf für WAV Datei anzeigen"), this),
-                     QStringLiteral("Check2"));
+    Check2 = benannt(
+        new QCheckBox(QCoreApplication::translate("Ratewerk", "Play Knopf für WAV Datei anzeigen"),
+                      this),
+        QStringLiteral("Check2"));
     Check2->setGeometry(twips(1620, 4020, 3300, 255));
-    Check2->setToolTip(QStringLiteral("In QUIZ den WAV Abspielknopf anzeigen"));
+    Check2->setToolTip(
+        QCoreApplication::translate("Ratewerk", "In QUIZ den WAV Abspielknopf anzeigen"));
 
-    beschriftung(QStringLiteral("Label8"), QStringLiteral("Richtige Antwort"),
+    beschriftung(QStringLiteral("Label8"),
+                 QCoreApplication::translate("Ratewerk", "Richtige Antwort"),
                  twips(3420, 3420, 1500, 240));
     richtig = zeile(QStringLiteral("richtig"), twips(3420, 3660, 450, 315), richtiglänge);
     richtig->setAlignment(Qt::AlignCenter);
     richtig->installEventFilter(this);
 
-    Command1 =
-        benannt(new QPushButton(QStringLiteral("Speichern"), this), QStringLiteral("Command1"));
+    Command1 = benannt(new QPushButton(QCoreApplication::translate("Ratewerk", "Speichern"), this),
+                       QStringLiteral("Command1"));
     Command1->setGeometry(twips(4560, 3660, 975, 345));
-    Command2 = benannt(new QPushButton(QStringLiteral("Ende"), this), QStringLiteral("Command2"));
+    Command2 = benannt(new QPushButton(QCoreApplication::translate("Ratewerk", "Ende"), this),
+                       QStringLiteral("Command2"));
     Command2->setGeometry(twips(5640, 3660, 930, 345));
 
     // Rechts oben: Stellung, Blätterknopf, Bearbeiten und Löschen.
@@ -174,16 +185,17 @@ void ratewerkform::steuerelemente_anlegen() {
         stapel->addWidget(b);
     }
     UpDown1->hide();
-    bearbeitenknopf = benannt(new QPushButton(QStringLiteral("Bearbeiten"), this),
-                              QStringLiteral("bearbeitenknopf"));
+    bearbeitenknopf =
+        benannt(new QPushButton(QCoreApplication::translate("Ratewerk", "Bearbeiten"), this),
+                QStringLiteral("bearbeitenknopf"));
     bearbeitenknopf->setGeometry(twips(5520, 60, 1050, 345));
-    löschknopf =
-        benannt(new QPushButton(QStringLiteral("Löschen"), this), QStringLiteral("löschknopf"));
+    löschknopf = benannt(new QPushButton(QCoreApplication::translate("Ratewerk", "Löschen"), this),
+                         QStringLiteral("löschknopf"));
     löschknopf->setGeometry(twips(5520, 420, 1050, 345));
     löschknopf->hide();
 
     // Rechte Hälfte: die Bildvorschau mit ihrem Schalter.
-    beschriftung(QStringLiteral("Label6"), QStringLiteral("Bildvorschau"),
+    beschriftung(QStringLiteral("Label6"), QCoreApplication::translate("Ratewerk", "Bildvorschau"),
                  twips(4440, 900, 1260, 240));
     Check1 = benannt(new QCheckBox(this), QStringLiteral("Check1"));
     Check1->setGeometry(twips(5700, 885, 270, 270));
@@ -242,13 +254,14 @@ void ratewerkform::steuerelemente_anlegen() {
 void ratewerkform::starten() {
     m_startverzeichnis = QDir::currentPath();
     Eingabe eingabe;
-    eingabe.titel = QStringLiteral("Dateiname");
-    eingabe.aufforderung = QStringLiteral("Geben Sie bitte einen Dateinamen ein\r\n"
-                                          "zB.: (QUIZ.DAT)\r\n"
-                                          "Diese Datei wird im Verzeichnis DATEN\\\r\n"
-                                          "neu angelegt oder erweitert, wenn sie\r\n"
-                                          "bereits vorhanden ist.\r\n"
-                                          "Kein Name=Datei bearbeiten");
+    eingabe.titel = QCoreApplication::translate("Ratewerk", "Dateiname");
+    eingabe.aufforderung =
+        QCoreApplication::translate("Ratewerk", "Geben Sie bitte einen Dateinamen ein\r\n"
+                                                "zB.: (QUIZ.DAT)\r\n"
+                                                "Diese Datei wird im Verzeichnis DATEN\\\r\n"
+                                                "neu angelegt oder erweitert, wenn sie\r\n"
+                                                "bereits vorhanden ist.\r\n"
+                                                "Kein Name=Datei bearbeiten");
     m_dateiname = ohne_randleerzeichen(m_umgebung.dialoge.eingabe(eingabe));
     if (m_dateiname.isEmpty())
         bearbeiten();
@@ -278,9 +291,10 @@ void ratewerkform::eingabe_leeren() {
 void ratewerkform::speichern() {
     const Katalogziel ziel = katalog_bereitstellen(m_startverzeichnis, m_dateiname);
     if (ziel.ordner_angelegt)
-        m_umgebung.dialoge.zeigen(QStringLiteral("Neues Verzeichnis [DATEN] angelegt."),
-                                  QStringLiteral("[DATEN\\] nicht gefunden !"),
-                                  Symbol::information);
+        m_umgebung.dialoge.zeigen(
+            QCoreApplication::translate("Ratewerk", "Neues Verzeichnis [DATEN] angelegt."),
+            QCoreApplication::translate("Ratewerk", "[DATEN\\] nicht gefunden !"),
+            Symbol::information);
     if (!ziel.fehler.isEmpty()) {
         m_umgebung.dialoge.zeigen(ziel.fehler, {}, Symbol::fehler);
         return;
@@ -313,8 +327,9 @@ void ratewerkform::richtig_prüfen() {
     if (m_prüfe_richtig || richtig_zulässig(richtig->text()))
         return;
     m_prüfe_richtig = true;
-    m_umgebung.dialoge.zeigen(QStringLiteral("1,2,3 oder 4 eingeben !"),
-                              QStringLiteral("Falscher Wert :-("), Symbol::fehler);
+    m_umgebung.dialoge.zeigen(QCoreApplication::translate("Ratewerk", "1,2,3 oder 4 eingeben !"),
+                              QCoreApplication::translate("Ratewerk", "Falscher Wert :-("),
+                              Symbol::fehler);
     richtig->clear();
     richtig->setFocus();
     m_prüfe_richtig = false;
@@ -325,7 +340,7 @@ void ratewerkform::richtig_prüfen() {
 void ratewerkform::bearbeiten() {
     Command1->show();
     DateiDialog dialog;
-    dialog.titel = QStringLiteral("Bearbeiten eines Fragenkataloges");
+    dialog.titel = QCoreApplication::translate("Ratewerk", "Bearbeiten eines Fragenkataloges");
     dialog.nachfragen_vor_neuanlage = true;
     for (;;) {
         const DateiWahl wahl = m_umgebung.dialoge.öffnen(dialog);
@@ -452,8 +467,8 @@ void ratewerkform::speichern2() {
 void ratewerkform::bild_wählen() {
     DateiDialog dialog;
     dialog.titel = QStringLiteral("BMP/JPG/GIF/WMF");
-    dialog.filter = {QStringLiteral("Bilder (*.bmp *.jpg *.gif *.wmf)"),
-                     QStringLiteral("Alle (*)")};
+    dialog.filter = {QCoreApplication::translate("Ratewerk", "Bilder (*.bmp *.jpg *.gif *.wmf)"),
+                     QCoreApplication::translate("Ratewerk", "Alle (*)")};
     dialog.nachfragen_vor_neuanlage = true;
     const DateiWahl wahl = m_umgebung.dialoge.öffnen(dialog);
     if (wahl.abgebrochen)
@@ -461,7 +476,8 @@ void ratewerkform::bild_wählen() {
     bildpfad->setText(wahl.name);
     const Bildladen geladen = bild->laden(QDir::fromNativeSeparators(wahl.pfad));
     if (geladen == Bildladen::kein_bild) {
-        m_umgebung.dialoge.zeigen(QStringLiteral("Dateityp wird nicht unterstützt :-("));
+        m_umgebung.dialoge.zeigen(
+            QCoreApplication::translate("Ratewerk", "Dateityp wird nicht unterstützt :-("));
         bildpfad->clear();
     } else if (geladen == Bildladen::schriften_fehlen) {
         // Das Bild ist in Ordnung, nur diesem Rechner fehlen die Schriften: der Name bleibt.
@@ -472,7 +488,8 @@ void ratewerkform::bild_wählen() {
 void ratewerkform::sound_wählen() {
     DateiDialog dialog;
     dialog.titel = QStringLiteral("WAV");
-    dialog.filter = {QStringLiteral("Sound (*.wav)"), QStringLiteral("Alle (*)")};
+    dialog.filter = {QCoreApplication::translate("Ratewerk", "Sound (*.wav)"),
+                     QCoreApplication::translate("Ratewerk", "Alle (*)")};
     dialog.nachfragen_vor_neuanlage = true;
     const DateiWahl wahl = m_umgebung.dialoge.öffnen(dialog);
     if (!wahl.abgebrochen)
@@ -483,7 +500,8 @@ void ratewerkform::vorschau_laden(bool melden) {
     // Namen ohne Ordner gelten im Arbeitsordner, der dem zuletzt gewählten Ordner folgt.
     const QString pfad = pfad_auflösen(QDir::currentPath(), bildpfad->text());
     if (bild->laden(pfad) == Bildladen::datei_fehlt && melden)
-        m_umgebung.dialoge.zeigen(QStringLiteral("Bild nicht gefunden."), QStringLiteral("FEHLER"),
+        m_umgebung.dialoge.zeigen(QCoreApplication::translate("Ratewerk", "Bild nicht gefunden."),
+                                  QCoreApplication::translate("Ratewerk", "FEHLER"),
                                   Symbol::fehler);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/zugaenglichkeit.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 void ratewerkfenster_vorlesbar_machen(QWidget& fenster) {
@@ -10,33 +11,43 @@ void ratewerkfenster_vorlesbar_machen(QWidget& fenster) {
         vorlesen_als(fenster, objektname, name, beschreibung);
     };
 
-    setze(QStringLiteral("frage"), QStringLiteral("Frage"),
-          QStringLiteral("Der Text der Frage, höchstens 100 Zeichen"));
+    setze(QStringLiteral("frage"), QCoreApplication::translate("Ratewerk", "Frage"),
+          QCoreApplication::translate("Ratewerk", "Der Text der Frage, höchstens 100 Zeichen"));
     for (int nummer = 1; nummer <= 4; ++nummer)
-        setze(QStringLiteral("antwort%1").arg(nummer), QStringLiteral("Antwort %1").arg(nummer),
-              nummer % 2 == 1 ? QStringLiteral("Höchstens 29 Zeichen, muss ausgefüllt sein")
-                              : QStringLiteral("Höchstens 29 Zeichen, darf leer bleiben"));
-    setze(QStringLiteral("bildpfad"), QStringLiteral("Bilddatei"),
-          QStringLiteral("Name des Bildes im Ordner daten des Spiels. Doppelklick, oder die "
-                         "Eingabetaste im leeren Feld, wählt es aus"));
-    setze(QStringLiteral("soundpfad"), QStringLiteral("Sounddatei"),
-          QStringLiteral("Name der WAV-Datei im Ordner daten des Spiels. Doppelklick, oder die "
-                         "Eingabetaste im leeren Feld, wählt sie aus"));
-    setze(QStringLiteral("richtig"), QStringLiteral("Richtige Antwort"),
-          QStringLiteral("Die Nummer der richtigen Antwort: 1, 2, 3 oder 4"));
+        setze(QStringLiteral("antwort%1").arg(nummer),
+              QCoreApplication::translate("Ratewerk", "Antwort %1").arg(nummer),
+              nummer % 2 == 1 ? QCoreApplication::translate(
+                                    "Ratewerk", "Höchstens 29 Zeichen, muss ausgefüllt sein")
+                              : QCoreApplication::translate(
+                                    "Ratewerk", "Höchstens 29 Zeichen, darf leer bleiben"));
+    setze(QStringLiteral("bildpfad"), QCoreApplication::translate("Ratewerk", "Bilddatei"),
+          QCoreApplication::translate(
+              "Ratewerk", "Name des Bildes im Ordner daten des Spiels. Doppelklick, oder die "
+                          "Eingabetaste im leeren Feld, wählt es aus"));
+    setze(QStringLiteral("soundpfad"), QCoreApplication::translate("Ratewerk", "Sounddatei"),
+          QCoreApplication::translate(
+              "Ratewerk", "Name der WAV-Datei im Ordner daten des Spiels. Doppelklick, oder die "
+                          "Eingabetaste im leeren Feld, wählt sie aus"));
+    setze(QStringLiteral("richtig"), QCoreApplication::translate("Ratewerk", "Richtige Antwort"),
+          QCoreApplication::translate("Ratewerk",
+                                      "Die Nummer der richtigen Antwort: 1, 2, 3 oder 4"));
     setze(QStringLiteral("Command1"), {},
-          QStringLiteral("Hängt die Frage an den Katalog an; beim Bearbeiten schreibt er den "
-                         "ganzen Katalog zurück"));
+          QCoreApplication::translate(
+              "Ratewerk", "Hängt die Frage an den Katalog an; beim Bearbeiten schreibt er den "
+                          "ganzen Katalog zurück"));
     setze(QStringLiteral("bearbeitenknopf"), {},
-          QStringLiteral("Einen Katalog wählen und Frage für Frage bearbeiten"));
+          QCoreApplication::translate("Ratewerk",
+                                      "Einen Katalog wählen und Frage für Frage bearbeiten"));
     setze(QStringLiteral("löschknopf"), {},
-          QStringLiteral("Markiert die gezeigte Frage; beim Speichern fällt sie weg"));
+          QCoreApplication::translate("Ratewerk",
+                                      "Markiert die gezeigte Frage; beim Speichern fällt sie weg"));
     setze(QStringLiteral("Label10"), {},
-          QStringLiteral("Gespeicherte Fragen, beim Bearbeiten die Stellung im Katalog"));
-    setze(QStringLiteral("UpDown1"), QStringLiteral("Blättern"));
-    setze(QStringLiteral("hoch"), QStringLiteral("Nächste Frage"));
-    setze(QStringLiteral("runter"), QStringLiteral("Vorige Frage"));
-    setze(QStringLiteral("Check1"), QStringLiteral("Bildvorschau zeigen"));
-    setze(QStringLiteral("bild"), QStringLiteral("Bildvorschau"),
-          QStringLiteral("Das Bild aus dem Feld Bilddatei"));
+          QCoreApplication::translate(
+              "Ratewerk", "Gespeicherte Fragen, beim Bearbeiten die Stellung im Katalog"));
+    setze(QStringLiteral("UpDown1"), QCoreApplication::translate("Ratewerk", "Blättern"));
+    setze(QStringLiteral("hoch"), QCoreApplication::translate("Ratewerk", "Nächste Frage"));
+    setze(QStringLiteral("runter"), QCoreApplication::translate("Ratewerk", "Vorige Frage"));
+    setze(QStringLiteral("Check1"), QCoreApplication::translate("Ratewerk", "Bildvorschau zeigen"));
+    setze(QStringLiteral("bild"), QCoreApplication::translate("Ratewerk", "Bildvorschau"),
+          QCoreApplication::translate("Ratewerk", "Das Bild aus dem Feld Bilddatei"));
 }

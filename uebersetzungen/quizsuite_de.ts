@@ -1,0 +1,65 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="de_DE">
+<context>
+    <name>Katalogix</name>
+    <message numerus="yes">
+        <source>%1 besteht aus %n Fragen.</source>
+        <translation>
+            <numerusform>%1 besteht aus %n Fragen.</numerusform>
+            <numerusform>%1 besteht aus %n Fragen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Kommandozeile</name>
+    <message numerus="yes">
+        <source>%1 von %n Zeilen abgelehnt. Nichts geschrieben; mit --ueberspringen werden nur die übrigen Fragen übernommen.
+</source>
+        <translation>
+            <numerusform>%1 von %n Zeile abgelehnt. Nichts geschrieben; mit --ueberspringen werden nur die übrigen Fragen übernommen.
+</numerusform>
+            <numerusform>%1 von %n Zeilen abgelehnt. Nichts geschrieben; mit --ueberspringen werden nur die übrigen Fragen übernommen.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Fragen nach %1 geschrieben</source>
+        <translation>
+            <numerusform>%n Frage nach %1 geschrieben</numerusform>
+            <numerusform>%n Fragen nach %1 geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n Zeilen übersprungen</source>
+        <translation>
+            <numerusform>, %n Zeile übersprungen</numerusform>
+            <numerusform>, %n Zeilen übersprungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Fragen nach %1 geschrieben (UTF-8, Komma, mit Kopfzeile)</source>
+        <translation>
+            <numerusform>%n Frage nach %1 geschrieben (UTF-8, Komma, mit Kopfzeile)</numerusform>
+            <numerusform>%n Fragen nach %1 geschrieben (UTF-8, Komma, mit Kopfzeile)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n leere Zeilen übergangen</source>
+        <translation>
+            <numerusform>; %n leere Zeile übergangen</numerusform>
+            <numerusform>; %n leere Zeilen übergangen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n Fehler gefunden.
+</source>
+        <translation>
+            <numerusform>%1: %n Fehler gefunden.
+</numerusform>
+            <numerusform>%1: %n Fehler gefunden.
+</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
