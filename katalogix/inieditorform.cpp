@@ -36,10 +36,11 @@ constexpr Lage lagen[] = {{"Text17", {8, 150, 150, 24}},   {"Text18", {8, 178, 1
                           {"Check1", {400, 322, 220, 22}}, {"Check2", {172, 348, 220, 22}},
                           {"Check4", {400, 348, 220, 22}}};
 
-constexpr const char* kästchentexte[][2] = {{"Check1", "Richtige Antwort anzeigen"},
-                                            {"Check2", "Sound Dateien abspielen"},
-                                            {"Check3", "Highscore einschalten"},
-                                            {"Check4", "Mehrspielermodus anbieten"}};
+constexpr const char* kästchentexte[][2] = {
+    {"Check1", QT_TRANSLATE_NOOP("Katalogix", "Richtige Antwort anzeigen")},
+    {"Check2", QT_TRANSLATE_NOOP("Katalogix", "Sound Dateien abspielen")},
+    {"Check3", QT_TRANSLATE_NOOP("Katalogix", "Highscore einschalten")},
+    {"Check4", QT_TRANSLATE_NOOP("Katalogix", "Mehrspielermodus anbieten")}};
 
 QRect lage_von(const char* name) {
     for (const Lage& l : lagen)
@@ -108,7 +109,8 @@ void inieditorform::handyfelder_anlegen() {
     };
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->addItems({QCoreApplication::translate("Katalogix", "Aus"), QStringLiteral("Buzzer"),
+    Combo1->addItems({QCoreApplication::translate("Katalogix", "Aus"),
+                      QCoreApplication::translate("Katalogix", "Buzzer"),
                       QCoreApplication::translate("Katalogix", "Alle antworten")});
     Combo1->setGeometry(172, 398, 180, 26);
     Text22 = new QLineEdit(this);
@@ -118,7 +120,7 @@ void inieditorform::handyfelder_anlegen() {
     Text23 = new QLineEdit(this);
     Text23->setObjectName(QStringLiteral("Text23"));
     Text23->setGeometry(482, 399, 180, 24);
-    Text23->setPlaceholderText(QStringLiteral("automatisch"));
+    Text23->setPlaceholderText(QCoreApplication::translate("Katalogix", "automatisch"));
     beschriftung("Label10", QCoreApplication::translate("Katalogix", "Spiel mit &Handys"),
                  {172, 378, 180, 18}, Combo1);
     beschriftung(
@@ -158,7 +160,7 @@ void inieditorform::steuerelemente_anlegen() {
     };
     Command1 = knopf("Command1", QCoreApplication::translate("Katalogix", "&Öffnen"), 8);
     Command3 = knopf("Command3", QCoreApplication::translate("Katalogix", "&Speichern als"), 40);
-    Command4 = knopf("Command4", QStringLiteral("&Ende"), 72);
+    Command4 = knopf("Command4", QCoreApplication::translate("Katalogix", "&Ende"), 72);
 
     beschriftung(
         "Label7",
@@ -193,7 +195,7 @@ void inieditorform::steuerelemente_anlegen() {
             QString text;
             for (const auto& [kästchen, beschrift] : kästchentexte)
                 if (name == QLatin1String(kästchen))
-                    text = QString::fromUtf8(beschrift);
+                    text = QCoreApplication::translate("Katalogix", beschrift);
             auto* k = new Schalterkästchen(text, this);
             k->setObjectName(name);
             k->setGeometry(lage_von(feld.steuerelement));

@@ -68,7 +68,7 @@ void KATALOGIXform::steuerelemente_anlegen() {
     benennen(Command1, "Command1")->setGeometry(284, 62, 348, 30);
     Command2 = fetter_knopf(QCoreApplication::translate("Katalogix", "&QUIZ - INI Editor"), this);
     benennen(Command2, "Command2")->setGeometry(284, 96, 348, 30);
-    Command3 = fetter_knopf(QStringLiteral("&Ende"), this);
+    Command3 = fetter_knopf(QCoreApplication::translate("Katalogix", "&Ende"), this);
     benennen(Command3, "Command3")->setGeometry(284, 130, 348, 30);
     Label5 =
         new QLabel(QCoreApplication::translate("Katalogix", "Doppelklick zum entfernen"), this);
@@ -76,10 +76,11 @@ void KATALOGIXform::steuerelemente_anlegen() {
     List1 = new QListWidget(this);
     benennen(List1, "List1")->setGeometry(284, 190, 348, 220);
 
-    const char* überschriften[2] = {"Dateiengröße/Bytes", "Dateienanzahl"};
+    const char* überschriften[2] = {QT_TRANSLATE_NOOP("Katalogix", "Dateiengröße/Bytes"),
+                                    QT_TRANSLATE_NOOP("Katalogix", "Dateienanzahl")};
     for (int i = 0; i < 2; ++i) {
         const int x = 284 + i * 178;
-        Label3[i] = new QLabel(QString::fromUtf8(überschriften[i]), this);
+        Label3[i] = new QLabel(QCoreApplication::translate("Katalogix", überschriften[i]), this);
         Label3[i]->setObjectName(QStringLiteral("Label3_%1").arg(i));
         Label3[i]->setGeometry(x, 416, 170, 18);
         Text1[i] = new QLineEdit(this);

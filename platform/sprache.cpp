@@ -2,9 +2,24 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
+// Die zuletzt eingerichteten Übersetzer; ein neuer Aufruf ersetzt sie, statt sich dazuzulegen.
+QPointer<QTranslator> eigene_übersetzung;
+QPointer<QTranslator> qt_übersetzung;
+
+void ersetzen(QPointer<QTranslator>& alt, QTranslator* neu) {
+    if (alt) {
+        QCoreApplication::removeTranslator(alt);
+        delete alt;
+    }
+    alt = neu;
+    if (neu)
+        QCoreApplication::installTranslator(neu);
+}
+
 // "de-DE", "de_AT", "en", "C": die Sprache vor dem ersten Bindestrich oder Unterstrich.
 QString sprachteil(const QString& angabe) {
     return angabe.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
@@ -42,18 +57,20 @@ bool sprache_einrichten(QCoreApplication& anwendung, Sprache sprache,
         sprache == Sprache::deutsch ? QStringLiteral("de") : QStringLiteral("en");
     // Die eigenen Texte: Englisch ganz, Deutsch nur die Einzahl- und Mehrzahlformen.
     auto* eigene = new QTranslator(&anwendung);
-    if (eigene->load(QStringLiteral(":/uebersetzungen/quizsuite_") + kürzel))
-        QCoreApplication::installTranslator(eigene);
-    else
+    if (!eigene->load(QStringLiteral(":/uebersetzungen/quizsuite_") + kürzel)) {
         delete eigene;
+        eigene = nullptr;
+    }
+    ersetzen(eigene_übersetzung, eigene);
     // Qts Knöpfe und Dialoge sind im Quelltext englisch; qtbase_en trägt nur Mehrzahlformen.
     auto* qt = new QTranslator(&anwendung);
     const bool geladen = qt->load(QStringLiteral("qtbase_") + kürzel,
                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (geladen)
-        QCoreApplication::installTranslator(qt);
-    else
+    if (!geladen) {
         delete qt;
+        qt = nullptr;
+    }
+    ersetzen(qt_übersetzung, qt);
     return geladen;
 }
 

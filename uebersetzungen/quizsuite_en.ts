@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>&amp;Port (leer: %1)</source>
-        <translation>&amp;Port (empty: %1)</translation>
+        <translation>&amp;Port (or %1)</translation>
     </message>
     <message>
         <source>IPv4-&amp;Adresse (leer: automatisch)</source>
@@ -380,6 +380,38 @@ An existing file of this name is unchanged.</translation>
     <message>
         <source>%1 lässt sich nicht lesen.</source>
         <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>Richtige Antwort anzeigen</source>
+        <translation>Show the right answer</translation>
+    </message>
+    <message>
+        <source>Sound Dateien abspielen</source>
+        <translation>Play sound files</translation>
+    </message>
+    <message>
+        <source>Highscore einschalten</source>
+        <translation>Switch on the highscore</translation>
+    </message>
+    <message>
+        <source>Mehrspielermodus anbieten</source>
+        <translation>Offer multiplayer mode</translation>
+    </message>
+    <message>
+        <source>&amp;Ende</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <source>Dateiengröße/Bytes</source>
+        <translation>Size of files/bytes</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>automatisch</source>
+        <translation>automatic</translation>
     </message>
 </context>
 <context>
@@ -905,11 +937,11 @@ The question was not saved; the catalogue is as it was.</translation>
     </message>
     <message>
         <source>Bilddatei (1.jpg)</source>
-        <translation>Picture file (1.jpg)</translation>
+        <translation>Picture (1.jpg)</translation>
     </message>
     <message>
         <source>Sounddatei (1.wav)</source>
-        <translation>Sound file (1.wav)</translation>
+        <translation>Sound (1.wav)</translation>
     </message>
     <message>
         <source>Doppelklick oder Return</source>
@@ -945,7 +977,7 @@ The question was not saved; the catalogue is as it was.</translation>
     </message>
     <message>
         <source>Bildvorschau</source>
-        <translation>Picture preview</translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Dateiname</source>
