@@ -1,10 +1,27 @@
 #!/usr/bin/env bash
-# Erzeugt das Demo-Spiel in demo/ neu: Kataloge aus demo/quelle/, quiz.ini, Bilder (ImageMagick)
-# und Klänge (sox). Das Ergebnis ist eingecheckt; neu erzeugen nur nach Änderungen.
+# Erzeugt ein Demo-Spiel neu: Kataloge aus quelle/, quiz.ini, Bilder (ImageMagick) und Klänge
+# (sox). Das Ergebnis ist eingecheckt; neu erzeugen nur nach Änderungen.
 # Gleiche Quellen ergeben dieselben Dateien (ohne Zeitstempel, Rauschen mit festem Startwert).
+#   scripts/demo_erzeugen.sh       das deutsche Spiel in demo/
+#   scripts/demo_erzeugen.sh en    das englische in demo-en/ (dieselben Bilder mit englischer
+#                                  Beschriftung, dieselben Klänge)
 set -euo pipefail
 oben="$(cd "$(dirname "$0")/.." && pwd)"
-demo="$oben/demo"
+sprache="${1:-de}"
+# Die Beschriftungen der Bilder in der Sprache des Spiels.
+case "$sprache" in
+    de)
+        demo="$oben/demo"
+        t_start='Drücke Start!' t_fluss='Elbe' t_meer='Nordsee' t_planeten='Sonnensystem'
+        t_wuerfel='Würfel' t_weiter='Noch einmal?' t_alle='Alle richtig!'
+        ;;
+    en)
+        demo="$oben/demo-en"
+        t_start='Press Start!' t_fluss='Thames' t_meer='North Sea' t_planeten='Solar system'
+        t_wuerfel='Dice' t_weiter='Once more?' t_alle='All correct!'
+        ;;
+    *) echo "Unbekannte Sprache: $sprache (de oder en)" >&2; exit 2 ;;
+esac
 daten="$demo/daten"
 klang="$demo/sound"
 build="${BUILD_DIR:-$oben/build}"
@@ -16,7 +33,9 @@ for werkzeug in convert sox iconv cmake; do
     }
 done
 schrift=DejaVu-Sans-Bold
-convert -list font | grep -q "Font: $schrift\$" || {
+# grep ohne -q liest die Liste zu Ende: mit -q endete es beim Treffer, convert stürbe an SIGPIPE,
+# und pipefail meldete die vorhandene Schrift manchmal als fehlend.
+convert -list font | grep "Font: $schrift\$" >/dev/null || {
     echo "Es fehlt die Schrift $schrift (Paket fonts-dejavu-core)" >&2
     exit 1
 }
@@ -53,7 +72,7 @@ bild "$daten/quiz.jpg" -size 640x480 gradient:'#1d3f8f'-'#6a2d91' \
     -annotate 10x10+60+450 '?' \
     "${beschriftung[@]}" -strokewidth 5 -pointsize 170 -gravity center -annotate +0-20 'QUIZ' \
     -stroke none -fill '#ffd84a' -pointsize 38 -annotate +0+120 'Holunderhof' \
-    -fill white -pointsize 22 -annotate +0+175 'Drücke Start!'
+    -fill white -pointsize 22 -annotate +0+175 "$t_start"
 
 # Landkarte: Land, Fluss, Meer.
 bild "$daten/elbe.jpg" -size 400x300 xc:'#9fd3f0' \
@@ -62,8 +81,8 @@ bild "$daten/elbe.jpg" -size 400x300 xc:'#9fd3f0' \
     -fill none -stroke '#2b6fd6' -strokewidth 7 \
     -draw "$(linienzug 385,300 366,270 362,240 344,214 300,190 262,165 232,130 200,100 160,78 122,62)" \
     -fill '#c0392b' -stroke black -strokewidth 2 -draw 'circle 340,210 340,218' \
-    -stroke none -fill '#1d4f9c' -font "$schrift" -pointsize 24 -annotate +240+250 'Elbe' \
-    -fill '#10607a' -pointsize 18 -annotate +20+40 'Nordsee'
+    -stroke none -fill '#1d4f9c' -font "$schrift" -pointsize 24 -annotate +240+250 "$t_fluss" \
+    -fill '#10607a' -pointsize 18 -annotate +20+40 "$t_meer"
 
 # Flagge (GIF): drei waagerechte Streifen an einer Stange.
 bild "$daten/flagge.gif" -size 400x300 xc:'#cfe8f7' \
@@ -89,7 +108,7 @@ convert -size 400x300 xc:'#05051a' -fill white \
     -draw 'circle 330,90 331,91' -draw 'circle 45,150 46,151' -draw 'circle 300,280 301,281' \
     -draw 'circle 90,60 91,61' -draw 'point 250,20' -draw 'point 370,160' -draw 'point 15,230' \
     "$tmp/kugel.png" -geometry +90+40 -compose over -composite \
-    -font "$schrift" -fill '#ffe9a8' -pointsize 16 -annotate +10+290 'Sonnensystem' \
+    -font "$schrift" -fill '#ffe9a8' -pointsize 16 -annotate +10+290 "$t_planeten" \
     -strip -type Palette -compress None BMP3:"$daten/planet.bmp"
 
 # Rechenaufgabe an der Tafel.
@@ -106,7 +125,7 @@ bild "$daten/wuerfel.jpg" -size 400x300 xc:'#f3efe2' \
     -fill '#a93226' -draw 'polygon 260,110 320,60 320,200 260,250' \
     -stroke none -fill white \
     -draw 'circle 190,180 190,194' -draw 'circle 220,85 229,85' -draw 'circle 290,155 290,166' \
-    -font "$schrift" -fill '#333333' -pointsize 22 -annotate +20+285 'Würfel'
+    -font "$schrift" -fill '#333333' -pointsize 22 -annotate +20+285 "$t_wuerfel"
 
 # Berg mit Schneegipfel.
 bild "$daten/berg.jpg" -size 400x300 gradient:'#5aa9e6'-'#dff1ff' \
@@ -128,7 +147,7 @@ kreisbogen() {
 bild "$daten/ende_weiter.jpg" -size 400x300 gradient:'#ffd194'-'#f08a5d' \
     -fill none -stroke '#7a3b12' -strokewidth 12 -draw "$(linienzug $(kreisbogen 200 130 70 30 330))" \
     -fill '#7a3b12' -stroke none -draw 'polygon 276,122 278,82 244,104' \
-    -font "$schrift" -fill '#7a3b12' -pointsize 34 -gravity south -annotate +0+30 'Noch einmal?'
+    -font "$schrift" -fill '#7a3b12' -pointsize 34 -gravity south -annotate +0+30 "$t_weiter"
 bild "$daten/ende_alle.jpg" -size 400x300 gradient:'#274690'-'#1b2a49' \
     -fill '#f5c518' -stroke '#8a6d00' -strokewidth 3 \
     -draw 'path "M 140,50 L 260,50 C 260,140 230,170 200,175 C 170,170 140,140 140,50 Z"' \
@@ -136,7 +155,7 @@ bild "$daten/ende_alle.jpg" -size 400x300 gradient:'#274690'-'#1b2a49' \
     -fill none -strokewidth 8 -draw 'arc 105,60 155,120 90,270' -draw 'arc 245,60 295,120 270,90' \
     -stroke none -fill '#fff7c2' -draw 'polygon 60,40 66,55 82,55 69,64 74,80 60,70 46,80 51,64 38,55 54,55' \
     -draw 'polygon 340,60 345,72 358,72 348,80 352,93 340,85 328,93 332,80 322,72 335,72' \
-    "${beschriftung[@]}" -pointsize 34 -gravity south -annotate +0+20 'Alle richtig!'
+    "${beschriftung[@]}" -pointsize 34 -gravity south -annotate +0+20 "$t_alle"
 
 # ---------------------------------------------------------------- Klänge
 # 16 Bit, mono, 22050 Hz; -R: wiederholbar, -D: ohne Dithering.

@@ -3,8 +3,17 @@
 #   scripts/starten.sh              startet quiz
 #   scripts/starten.sh Ratewerk     startet den Frageneditor
 #   scripts/starten.sh Katalogix    startet das Katalogwerkzeug
+#   scripts/starten.sh english      spielt das englische Demo-Spiel in demo-en/, auf Englisch;
+#                                   auch mit Ratewerk oder Katalogix dahinter
 set -euo pipefail
 oben="$(cd "$(dirname "$0")/.." && pwd)"
+spielordner="$oben/demo"
+if [ "${1:-}" = english ]; then
+    # Das englische Spiel in englischer Oberfläche, auch auf einem deutschen Desktop.
+    spielordner="$oben/demo-en" englisch="english "
+    export LANGUAGE=en
+    shift
+fi
 programm="${1:-quiz}"
 case "$programm" in
     quiz|Ratewerk|Katalogix) ;;
@@ -45,9 +54,9 @@ Kein Bildschirm erreichbar (DISPLAY ist nicht gesetzt oder der X-Server antworte
 Das Programm ist gebaut: $programmdatei
 Auf einem Rechner ohne Bildschirm lässt es sich in einem virtuellen starten (xvfb-run aus dem
 Paket xvfb):
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash $oben/scripts/starten.sh $programm
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash $oben/scripts/starten.sh ${englisch:-}$programm
 TXT
     exit 1
 fi
-cd "$oben/demo"
+cd "$spielordner"
 exec "$programmdatei" "$@"
