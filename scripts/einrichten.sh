@@ -12,8 +12,12 @@ umfang="${1:-tests}"
 # Verbindung zu ihnen (beides auf einem Port); libqrencode rechnet den QR-Code des Links.
 # libwmf findet ohne die URW-Schriften keine Schrift und zeichnet dann kein
 # einziges WMF-Bild; die Schriften sind nur "empfohlen" und kämen ohne Nennung nicht mit.
+# Die englischen Texte übersetzt der Bau mit lrelease aus qt6-l10n-tools (es liegt in Qts
+# eigenem bin-Ordner, nicht im PATH); qt6-tools-dev bringt Qt6LinguistTools, über das CMake
+# lupdate und lrelease findet. qt6-translations-l10n hat Qts eigene Knöpfe auf Deutsch.
 programme=(g++ cmake make pkg-config
            qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+           qt6-l10n-tools qt6-tools-dev
            qt6-multimedia-dev qt6-translations-l10n fonts-dejavu-core
            libwmf-dev fonts-urw-base35 libcsv-dev
            qt6-httpserver-dev qt6-websockets-dev libqrencode-dev)
