@@ -294,7 +294,7 @@ class tst_kommandozeile : public QObject {
             << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, ohne Kopfzeile.",
                            "2 Fragen nach k.dat geschrieben."};
         QTest::newRow("fremde Kopfzeile nach einer Leerzeile")
-            << QStringList{"", "Answer 1;Question;Answer 3;Right", "Wien;Hauptstadt?;Graz;1"} << 1
+            << QStringList{"", "Antwoord 1;Vraag;Antwoord 3;Juist", "Wien;Hauptstadt?;Graz;1"} << 1
             << QStringList{"Zeichensatz UTF-8, Trennzeichen Semikolon, erste Zeile unklar.",
                            "Zeile 2: Weder eine Kopfzeile noch eine gültige Frage (Richtig muß "
                            "ausgefüllt werden !). Ohne Kopfzeile gilt die Reihenfolge Frage, "
@@ -330,6 +330,106 @@ class tst_kommandozeile : public QObject {
                                                   "gültige Frage (Richtig ist „7“"),
                      qPrintable(gemeldet.join('\n')));
         QCOMPARE(QFile::exists(pfad("k.dat")), status == 0);
+    }
+
+    // Eine Kopfzeile darf die Spalten englisch nennen, auch gemischt mit deutschen Namen und
+    // in anderer Schreibweise; der Katalog ist derselbe wie mit der deutschen Kopfzeile.
+    void englishColumnNamesGiveTheSameCatalogue_data() {
+        QTest::addColumn<QString>("kopfzeile");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("alle englisch")
+            << "Question;Answer 1;Answer 2;Answer 3;Answer 4;Correct;Picture;Sound;Play button"
+            << "F?;a;b;c;d;2;x.jpg;y.wav;ja";
+        QTest::newRow("umgestellt, andere Schreibweise")
+            << "play BUTTON;sound;picture; correct ;answer 4;ANSWER 3;answer 2;Answer 1;question"
+            << "ja;y.wav;x.jpg;2;d;c;b;a;F?";
+        QTest::newRow("gemischt mit deutschen Namen")
+            << "Frage;Answer 1;Antwort 2;Answer 3;Antwort 4;Richtig;Picture;Ton;Play button"
+            << "F?;a;b;c;d;2;x.jpg;y.wav;ja";
+    }
+    void englishColumnNamesGiveTheSameCatalogue() {
+        QFETCH(QString, kopfzeile);
+        QFETCH(QString, zeile);
+        anlegen("de.csv", tabelle({"Frage;Antwort 1;Antwort 2;Antwort 3;Antwort 4;Richtig;Bild;"
+                                   "Ton;Abspielknopf",
+                                   "F?;a;b;c;d;2;x.jpg;y.wav;ja"}));
+        anlegen("en.csv", tabelle({kopfzeile, zeile}));
+        QCOMPARE(aufrufen({"importieren", "de.csv", "de.dat"}), 0);
+        QCOMPARE(aufrufen({"importieren", "en.csv", "en.dat"}), 0);
+        QVERIFY2(m_meldungen.contains("mit Kopfzeile"), qPrintable(m_meldungen));
+        QCOMPARE(datei_lesen(pfad("en.dat")), datei_lesen(pfad("de.dat")));
+    }
+
+    // Eine Spalte, die deutsch und englisch zugleich in der Kopfzeile steht, ist doppelt.
+    void columnNamedInBothLanguagesIsRefused() {
+        anlegen("t.csv", tabelle({"Frage;Question;Antwort 1;Antwort 3;Richtig", "F;G;a;b;1"}));
+        QCOMPARE(aufrufen({"importieren", "t.csv", "k.dat"}), 1);
+        QVERIFY2(m_meldungen.contains("Die Spalte „Frage“ steht zweimal in der Kopfzeile."),
+                 qPrintable(m_meldungen));
+        QVERIFY(!QFile::exists(pfad("k.dat")));
+    }
+
+    // Die englischen Befehle und Angaben tun genau, was die deutschen tun: gleicher Status,
+    // gleiche Meldungen, gleiche Dateien.
+    void englishCommandsWorkLikeTheGermanOnes_data() {
+        QTest::addColumn<QStringList>("englisch");
+        QTest::addColumn<QStringList>("deutsch");
+        QTest::newRow("import, eine Zeile abgelehnt")
+            << QStringList{"import", "t.csv", "neu.dat"}
+            << QStringList{"importieren", "t.csv", "neu.dat"};
+        QTest::newRow("import --skip")
+            << QStringList{"import", "--skip", "t.csv", "neu.dat"}
+            << QStringList{"importieren", "--ueberspringen", "t.csv", "neu.dat"};
+        QTest::newRow("import --replace")
+            << QStringList{"import", "t.csv", "k.dat", "--skip", "--replace"}
+            << QStringList{"importieren", "t.csv", "k.dat", "--ueberspringen", "--ersetzen"};
+        QTest::newRow("import --append")
+            << QStringList{"import", "t.csv", "k.dat", "--append", "--skip"}
+            << QStringList{"importieren", "t.csv", "k.dat", "--anhaengen", "--ueberspringen"};
+        QTest::newRow("import ohne Angabe auf vorhandenen Katalog")
+            << QStringList{"import", "--skip", "t.csv", "k.dat"}
+            << QStringList{"importieren", "--ueberspringen", "t.csv", "k.dat"};
+        QTest::newRow("--replace und --append widersprechen sich")
+            << QStringList{"import", "--replace", "--append", "t.csv", "k.dat"}
+            << QStringList{"importieren", "--ersetzen", "--anhaengen", "t.csv", "k.dat"};
+        QTest::newRow("gemischt: deutsche Angabe am englischen Befehl")
+            << QStringList{"import", "--ueberspringen", "t.csv", "neu.dat"}
+            << QStringList{"importieren", "--skip", "t.csv", "neu.dat"};
+        QTest::newRow("export") << QStringList{"export", demo + "/daten/quiz.dat", "t2.csv"}
+                                << QStringList{"exportieren", demo + "/daten/quiz.dat", "t2.csv"};
+        QTest::newRow("check") << QStringList{"check", kataloge + "/dateien.dat"}
+                               << QStringList{"pruefen", kataloge + "/dateien.dat"};
+        QTest::newRow("merge") << QStringList{"merge", "aus.dat", "a.dat", "k.dat"}
+                               << QStringList{"zusammenfuehren", "aus.dat", "a.dat", "k.dat"};
+        QTest::newRow("help") << QStringList{"help"} << QStringList{"hilfe"};
+        QTest::newRow("export ohne Tabelle")
+            << QStringList{"export", "k.dat"} << QStringList{"exportieren", "k.dat"};
+    }
+    void englishCommandsWorkLikeTheGermanOnes() {
+        QFETCH(QStringList, englisch);
+        QFETCH(QStringList, deutsch);
+        struct Lauf {
+            int status;
+            QString meldungen;
+            QMap<QString, QByteArray> dateien;
+        };
+        auto laufen = [&](const QStringList& argumente) {
+            m_ordner = std::make_unique<QTemporaryDir>();
+            anlegen("k.dat", "\"alt\"\r\n");
+            anlegen("a.dat", "eins\r\n");
+            anlegen("t.csv", "G,a,,b,,1\nH,a,,b,,9\n");
+            Lauf lauf{aufrufen(argumente), m_meldungen.replace(m_ordner->path(), "ORDNER"), {}};
+            for (const QString& name : QDir(m_ordner->path()).entryList(QDir::Files))
+                lauf.dateien.insert(name, datei_lesen(pfad(name)));
+            return lauf;
+        };
+        const Lauf e = laufen(englisch);
+        const Lauf d = laufen(deutsch);
+        QCOMPARE(e.status, d.status);
+        QCOMPARE(e.meldungen, d.meldungen);
+        QCOMPARE(e.dateien.keys(), d.dateien.keys());
+        QCOMPARE(e.dateien, d.dateien);
+        QVERIFY(!e.meldungen.isEmpty());
     }
 
     // UTF-16 nur mit seiner Kennung; ohne sie oder beschädigt ein klarer Grund statt
@@ -570,6 +670,46 @@ class tst_kommandozeile : public QObject {
         QVERIFY(programm.waitForFinished(10000));
         bildschirm.terminate();
         QVERIFY(bildschirm.waitForFinished(10000));
+    }
+
+    // Die Meldungen kommen in der Sprache des Desktops: Deutsch, wenn es vor Englisch steht.
+    void programSpeaksTheDesktopsLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("meldung");
+        const QString de = QStringLiteral("fehlt.dat ist keine Datei.");
+        const QString en = QStringLiteral("fehlt.dat is not a file.");
+        QTest::newRow("LANGUAGE=de") << "de"
+                                     << "C.UTF-8" << de;
+        QTest::newRow("LANGUAGE=en") << "en"
+                                     << "de_DE.UTF-8" << en;
+        QTest::newRow("Französisch, dann Deutsch") << "fr:de:en"
+                                                   << "C.UTF-8" << de;
+        QTest::newRow("Französisch, dann Englisch") << "fr_FR:en_GB:de"
+                                                    << "C.UTF-8" << en;
+        QTest::newRow("nur LANG deutsch") << ""
+                                          << "de_AT.UTF-8" << de;
+        QTest::newRow("nur LANG C") << ""
+                                    << "C.UTF-8" << en;
+    }
+    void programSpeaksTheDesktopsLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, lang);
+        QFETCH(QString, meldung);
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.remove("LC_ALL");
+        umgebung.remove("LC_MESSAGES");
+        umgebung.remove("LANGUAGE");
+        if (!language.isEmpty())
+            umgebung.insert("LANGUAGE", language);
+        umgebung.insert("LANG", lang);
+        programm.setProcessEnvironment(umgebung);
+        programm.setWorkingDirectory(m_ordner->path());
+        programm.start(QStringLiteral(KATALOGIX), {"pruefen", "fehlt.dat"});
+        QVERIFY(programm.waitForFinished(20000));
+        QCOMPARE(programm.exitCode(), 1);
+        QCOMPARE(QString::fromUtf8(programm.readAllStandardError()).trimmed(), meldung);
     }
 
     // Das Programm selbst: mit einem Befehl braucht es keinen Bildschirm.
