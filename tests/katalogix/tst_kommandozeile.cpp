@@ -389,8 +389,9 @@ class tst_kommandozeile : public QObject {
         QTest::newRow("import ohne Angabe auf vorhandenen Katalog")
             << QStringList{"import", "--skip", "t.csv", "k.dat"}
             << QStringList{"importieren", "--ueberspringen", "t.csv", "k.dat"};
-        QTest::newRow("--replace und --append widersprechen sich")
-            << QStringList{"import", "--replace", "--append", "t.csv", "k.dat"}
+        // Die Meldung nennt die Angabe, wie sie dasteht; hier heißt sie in beiden Läufen gleich.
+        QTest::newRow("--replace und --anhaengen widersprechen sich")
+            << QStringList{"import", "--replace", "--anhaengen", "t.csv", "k.dat"}
             << QStringList{"importieren", "--ersetzen", "--anhaengen", "t.csv", "k.dat"};
         QTest::newRow("gemischt: deutsche Angabe am englischen Befehl")
             << QStringList{"import", "--ueberspringen", "t.csv", "neu.dat"}
@@ -709,7 +710,10 @@ class tst_kommandozeile : public QObject {
         programm.start(QStringLiteral(KATALOGIX), {"pruefen", "fehlt.dat"});
         QVERIFY(programm.waitForFinished(20000));
         QCOMPARE(programm.exitCode(), 1);
-        QCOMPARE(QString::fromUtf8(programm.readAllStandardError()).trimmed(), meldung);
+        QCOMPARE(QString::fromUtf8(programm.readAllStandardError())
+                     .trimmed()
+                     .remove(m_ordner->path() + QLatin1Char('/')),
+                 meldung);
     }
 
     // Das Programm selbst: mit einem Befehl braucht es keinen Bildschirm.
