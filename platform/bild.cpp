@@ -39,17 +39,18 @@ void Bildfeld::paintEvent(QPaintEvent*) {
 QString bildladen_text(Bildladen ergebnis) {
     switch (ergebnis) {
     case Bildladen::erfolg:
-        return QCoreApplication::translate("Plattform", "Bild gelesen.");
+        return QCoreApplication::translate("Fenstersystem", "Bild gelesen.");
     case Bildladen::datei_fehlt:
-        return QCoreApplication::translate("Plattform", "Bilddatei nicht gefunden.");
+        return QCoreApplication::translate("Fenstersystem", "Bilddatei nicht gefunden.");
     case Bildladen::kein_bild:
-        return QCoreApplication::translate("Plattform", "Die Datei ist kein lesbares Bild.");
+        return QCoreApplication::translate("Fenstersystem", "Die Datei ist kein lesbares Bild.");
     case Bildladen::anderer_fehler:
-        return QCoreApplication::translate("Plattform", "Die Bilddatei lässt sich nicht lesen.");
+        return QCoreApplication::translate("Fenstersystem",
+                                           "Die Bilddatei lässt sich nicht lesen.");
     case Bildladen::schriften_fehlen:
         return QCoreApplication::translate(
-            "Plattform", "WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner "
-                         "Schriften (Paket fonts-urw-base35 fehlt).");
+            "Fenstersystem", "WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner "
+                             "Schriften (Paket fonts-urw-base35 fehlt).");
     }
     return {};
 }

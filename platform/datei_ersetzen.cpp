@@ -57,12 +57,13 @@ Ablage über_eigenen_ordner_ablegen(int fd, const QString& ziel, QString& grund)
 
 Dateiersetzung::Dateiersetzung(const QString& pfad) : m_datei(pfad) {
     if (QFileInfo(pfad).isDir()) {
-        scheitern(QCoreApplication::translate("Plattform", "An dieser Stelle steht ein Ordner."));
+        scheitern(
+            QCoreApplication::translate("Fenstersystem", "An dieser Stelle steht ein Ordner."));
         return;
     }
     if (!m_datei.open(QIODevice::WriteOnly))
         scheitern(grund_aus(m_datei, QCoreApplication::translate(
-                                         "Plattform", "Die Datei lässt sich nicht anlegen.")));
+                                         "Fenstersystem", "Die Datei lässt sich nicht anlegen.")));
 }
 
 Dateiersetzung::~Dateiersetzung() {
@@ -84,16 +85,17 @@ bool Dateiersetzung::schreiben(QByteArrayView daten) {
     if (geschrieben != daten.size())
         scheitern(
             grund_aus(m_datei, QCoreApplication::translate(
-                                   "Plattform", "Es ließen sich nicht alle Bytes schreiben.")));
+                                   "Fenstersystem", "Es ließen sich nicht alle Bytes schreiben.")));
     return fehlerfrei();
 }
 
 Dateiergebnis Dateiersetzung::abschließen() {
     m_fertig = true;
     if (fehlerfrei() && !m_datei.flush())
-        scheitern(grund_aus(m_datei, QCoreApplication::translate(
-                                         "Plattform", "Die Daten ließen sich nicht auf die Platte "
-                                                      "schreiben (ist sie voll?).")));
+        scheitern(grund_aus(
+            m_datei, QCoreApplication::translate("Fenstersystem",
+                                                 "Die Daten ließen sich nicht auf die Platte "
+                                                 "schreiben (ist sie voll?).")));
     if (!fehlerfrei())
         return {false, m_grund};
     QString grund;
@@ -102,8 +104,9 @@ Dateiergebnis Dateiersetzung::abschließen() {
         m_datei.cancelWriting(); // schon an ihrem Platz; QSaveFile löscht nur Namenloses
         return {true, {}};
     case Ablage::gescheitert:
-        scheitern(QCoreApplication::translate("Plattform", "Die neue Datei ließ sich nicht an die "
-                                                           "Stelle der alten setzen: %1")
+        scheitern(QCoreApplication::translate("Fenstersystem",
+                                              "Die neue Datei ließ sich nicht an die "
+                                              "Stelle der alten setzen: %1")
                       .arg(grund));
         return {false, m_grund};
     case Ablage::nicht_möglich:
@@ -111,8 +114,8 @@ Dateiergebnis Dateiersetzung::abschließen() {
     }
     if (!m_datei.commit())
         scheitern(grund_aus(m_datei, QCoreApplication::translate(
-                                         "Plattform", "Die neue Datei ließ sich nicht an die "
-                                                      "Stelle der alten setzen.")));
+                                         "Fenstersystem", "Die neue Datei ließ sich nicht an die "
+                                                          "Stelle der alten setzen.")));
     return {fehlerfrei(), m_grund};
 }
 
@@ -125,25 +128,27 @@ Dateiergebnis datei_ersetzen(const QString& pfad, QByteArrayView inhalt) {
 Dateiergebnis zeile_anhängen(const QString& pfad, QByteArrayView zeile) {
     if (QFileInfo(pfad).isDir())
         return {false,
-                QCoreApplication::translate("Plattform", "An dieser Stelle steht ein Ordner.")};
+                QCoreApplication::translate("Fenstersystem", "An dieser Stelle steht ein Ordner.")};
     QFile datei(pfad);
     // Ungepuffert: sonst versuchte resize() zuerst, den gescheiterten Rest nachzuschreiben, und
     // ließe den halben Satz stehen.
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-        return {false, grund_aus(datei, QCoreApplication::translate(
-                                            "Plattform", "Die Datei lässt sich nicht öffnen."))};
+        return {false,
+                grund_aus(datei, QCoreApplication::translate(
+                                     "Fenstersystem", "Die Datei lässt sich nicht öffnen."))};
     const qint64 alte_länge = datei.size();
     const qint64 geschrieben = datei.write(zeile.data(), zeile.size());
     if (geschrieben == zeile.size() && datei.flush())
         return {true, {}};
     const QString grund = grund_aus(
         datei, QCoreApplication::translate(
-                   "Plattform", "Die Zeile ließ sich nicht ganz schreiben (ist die Platte "
-                                "voll?)."));
+                   "Fenstersystem", "Die Zeile ließ sich nicht ganz schreiben (ist die Platte "
+                                    "voll?)."));
     // Ein halber Satz wäre beim nächsten Lesen eine kaputte Frage.
     if (!datei.resize(alte_länge))
-        return {false, QCoreApplication::translate("Plattform", "%1 Der angefangene Satz ließ "
-                                                                "sich nicht wieder entfernen: %2")
-                           .arg(grund, datei.errorString())};
+        return {false,
+                QCoreApplication::translate("Fenstersystem", "%1 Der angefangene Satz ließ "
+                                                             "sich nicht wieder entfernen: %2")
+                    .arg(grund, datei.errorString())};
     return {false, grund};
 }

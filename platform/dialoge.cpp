@@ -125,7 +125,7 @@ DateiWahl QtDialoge::speichern_zeigen(const DateiDialog& dialog) {
         if (dialog.nachfragen_vor_neuanlage && !QFileInfo::exists(pfad)) {
             const auto antwort = QMessageBox::question(
                 m_eltern, dialog.titel,
-                QCoreApplication::translate("Plattform",
+                QCoreApplication::translate("Fenstersystem",
                                             "%1 existiert nicht.\nSoll die Datei erstellt werden?")
                     .arg(QFileInfo(pfad).fileName()));
             if (antwort != QMessageBox::Yes)

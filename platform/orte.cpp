@@ -77,11 +77,11 @@ QList<Einhängung> einhängungen_lesen(QByteArrayView einhängetabelle) {
 }
 
 QList<Ort> orte_wählen(const QList<Einhängung>& einhängungen, const QString& heim) {
-    QList<Ort> orte{
-        {QStringLiteral("/"), QCoreApplication::translate("Plattform", "Rechner"), Ort::rechner}};
+    QList<Ort> orte{{QStringLiteral("/"), QCoreApplication::translate("Fenstersystem", "Rechner"),
+                     Ort::rechner}};
     if (!heim.isEmpty() && heim != QLatin1String("/"))
         orte.append(
-            {heim, QCoreApplication::translate("Plattform", "Persönlicher Ordner"), Ort::heim});
+            {heim, QCoreApplication::translate("Fenstersystem", "Persönlicher Ordner"), Ort::heim});
 
     QList<Einhängung> datenträger;
     for (const Einhängung& e : einhängungen) {

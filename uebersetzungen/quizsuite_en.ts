@@ -2,6 +2,79 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
 <context>
+    <name>Fenstersystem</name>
+    <message>
+        <source>Bild gelesen.</source>
+        <translation>Picture read.</translation>
+    </message>
+    <message>
+        <source>Bilddatei nicht gefunden.</source>
+        <translation>Picture file not found.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein lesbares Bild.</source>
+        <translation>The file is not a readable picture.</translation>
+    </message>
+    <message>
+        <source>Die Bilddatei lässt sich nicht lesen.</source>
+        <translation>The picture file cannot be read.</translation>
+    </message>
+    <message>
+        <source>WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner Schriften (Paket fonts-urw-base35 fehlt).</source>
+        <translation>WMF pictures cannot be drawn: libwmf finds none of its fonts (package fonts-urw-base35 is missing).</translation>
+    </message>
+    <message>
+        <source>An dieser Stelle steht ein Ordner.</source>
+        <translation>There is a folder in this place.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht anlegen.</source>
+        <translation>The file cannot be created.</translation>
+    </message>
+    <message>
+        <source>Es ließen sich nicht alle Bytes schreiben.</source>
+        <translation>Not all bytes could be written.</translation>
+    </message>
+    <message>
+        <source>Die Daten ließen sich nicht auf die Platte schreiben (ist sie voll?).</source>
+        <translation>The data could not be written to the disk (is it full?).</translation>
+    </message>
+    <message>
+        <source>Die neue Datei ließ sich nicht an die Stelle der alten setzen: %1</source>
+        <translation>The new file could not take the place of the old one: %1</translation>
+    </message>
+    <message>
+        <source>Die neue Datei ließ sich nicht an die Stelle der alten setzen.</source>
+        <translation>The new file could not take the place of the old one.</translation>
+    </message>
+    <message>
+        <source>Die Datei lässt sich nicht öffnen.</source>
+        <translation>The file cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Die Zeile ließ sich nicht ganz schreiben (ist die Platte voll?).</source>
+        <translation>The line could not be written completely (is the disk full?).</translation>
+    </message>
+    <message>
+        <source>%1 Der angefangene Satz ließ sich nicht wieder entfernen: %2</source>
+        <translation>%1 The partly written record could not be removed again: %2</translation>
+    </message>
+    <message>
+        <source>%1 existiert nicht.
+Soll die Datei erstellt werden?</source>
+        <translation>%1 does not exist.
+Create the file?</translation>
+    </message>
+    <message>
+        <source>Rechner</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Persönlicher Ordner</source>
+        <translation>Home folder</translation>
+    </message>
+</context>
+<context>
     <name>Katalog</name>
     <message>
         <source>Frage</source>
@@ -730,79 +803,6 @@ An existing file of this name is unchanged.
     <message>
         <source>Die Tabelle endet in Zeile %1 mitten in einer Zelle: ein Anführungszeichen ist nicht geschlossen.</source>
         <translation>The table ends in line %1 in the middle of a cell: a quotation mark is not closed.</translation>
-    </message>
-</context>
-<context>
-    <name>Plattform</name>
-    <message>
-        <source>Bild gelesen.</source>
-        <translation>Picture read.</translation>
-    </message>
-    <message>
-        <source>Bilddatei nicht gefunden.</source>
-        <translation>Picture file not found.</translation>
-    </message>
-    <message>
-        <source>Die Datei ist kein lesbares Bild.</source>
-        <translation>The file is not a readable picture.</translation>
-    </message>
-    <message>
-        <source>Die Bilddatei lässt sich nicht lesen.</source>
-        <translation>The picture file cannot be read.</translation>
-    </message>
-    <message>
-        <source>WMF-Bilder lassen sich nicht zeichnen: libwmf findet keine seiner Schriften (Paket fonts-urw-base35 fehlt).</source>
-        <translation>WMF pictures cannot be drawn: libwmf finds none of its fonts (package fonts-urw-base35 is missing).</translation>
-    </message>
-    <message>
-        <source>An dieser Stelle steht ein Ordner.</source>
-        <translation>There is a folder in this place.</translation>
-    </message>
-    <message>
-        <source>Die Datei lässt sich nicht anlegen.</source>
-        <translation>The file cannot be created.</translation>
-    </message>
-    <message>
-        <source>Es ließen sich nicht alle Bytes schreiben.</source>
-        <translation>Not all bytes could be written.</translation>
-    </message>
-    <message>
-        <source>Die Daten ließen sich nicht auf die Platte schreiben (ist sie voll?).</source>
-        <translation>The data could not be written to the disk (is it full?).</translation>
-    </message>
-    <message>
-        <source>Die neue Datei ließ sich nicht an die Stelle der alten setzen: %1</source>
-        <translation>The new file could not take the place of the old one: %1</translation>
-    </message>
-    <message>
-        <source>Die neue Datei ließ sich nicht an die Stelle der alten setzen.</source>
-        <translation>The new file could not take the place of the old one.</translation>
-    </message>
-    <message>
-        <source>Die Datei lässt sich nicht öffnen.</source>
-        <translation>The file cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Die Zeile ließ sich nicht ganz schreiben (ist die Platte voll?).</source>
-        <translation>The line could not be written completely (is the disk full?).</translation>
-    </message>
-    <message>
-        <source>%1 Der angefangene Satz ließ sich nicht wieder entfernen: %2</source>
-        <translation>%1 The partly written record could not be removed again: %2</translation>
-    </message>
-    <message>
-        <source>%1 existiert nicht.
-Soll die Datei erstellt werden?</source>
-        <translation>%1 does not exist.
-Create the file?</translation>
-    </message>
-    <message>
-        <source>Rechner</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Persönlicher Ordner</source>
-        <translation>Home folder</translation>
     </message>
 </context>
 <context>
