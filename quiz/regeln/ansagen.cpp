@@ -136,6 +136,12 @@ std::optional<QString> Ansagefolge::anmelden(const QString& text, Art art, doubl
     }
     switch (art) {
     case Art::auskunft:
+        // Eine wartende Frage kommt nach der Auskunft; alles andere wäre dann veraltet.
+        if (m_wartend && m_wartend->art == Art::frage)
+            m_wartend->ab = jetzt + sprechdauer(text);
+        else
+            m_wartend.reset();
+        return sagen(text, art, jetzt);
     case Art::urteil:
         m_wartend.reset();
         return sagen(text, art, jetzt);

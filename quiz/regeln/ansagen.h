@@ -45,7 +45,7 @@ class Ansagefolge {
         frage,    // eine neue Frage: wartet auf ein laufendes Urteil, höchstens längste_wartezeit
         urteil,   // Urteil, Punkte, Zeitablauf, Ende: sofort, und wird nicht abgeschnitten
         zeit,     // Zeitwarnung: nur, wenn gerade nichts gesagt wird, sonst danach
-        auskunft, // vom Spieler verlangt (Wiederholen, Tafel): sofort
+        auskunft, // vom Spieler verlangt (Wiederholen, Tafel): sofort, eine wartende Frage danach
     };
     // Solange wartet eine Frage höchstens auf das Ende eines Urteils (Sekunden).
     static constexpr double längste_wartezeit = 2.0;

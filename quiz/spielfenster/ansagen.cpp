@@ -203,6 +203,7 @@ bool quizform::ansage_taste(int code) {
         return true;
     }
     if (code == taste::w && m_stand.spiel_gestartet) {
+        m_ansage->folge.wartende_verwerfen(); // die Wiederholung sagt sie schon
         QString text = m_ansage->stand;
         if (!m_stand.spiel_aus && m_stand.timer_intervall > 0) {
             if (!Timer1->aktiv() || Timer1->intervall() == 0) {

@@ -58,7 +58,7 @@ aufräumen() {
 trap aufräumen EXIT
 
 if [ "$ORCA_NAMENSRAUM" = 0 ]; then
-    andere=$(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')
+    andere=$(command -v pgrep >/dev/null && pgrep -u "$(id -u)" -x orca | tr "\n" " ")
     if [ -n "$andere" ]; then
         echo "Übersprungen: ein anderes Orca dieses Benutzers läuft (PID $andere); daneben" \
             "startet Orca nicht, und ein eigener PID-Namensraum ist hier nicht zu haben"
