@@ -11,6 +11,8 @@
 class QTimer;
 
 class Ansager : public QWidget {
+    Q_OBJECT
+
   public:
     // Lebt im Fenster, dessen Ansagen es spricht; die Leiste ist 1 × 1 Punkt groß und zeichnet
     // nichts, Maus und Tastatur gehen durch sie hindurch.

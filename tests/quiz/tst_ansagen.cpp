@@ -1,8 +1,8 @@
 // Was das Spiel einem Bildschirmleser ansagt und in welcher Reihenfolge: die Texte und die Folge
 // der Ansagen, die einander nicht abschneiden dürfen, ohne Fenster.
+#include "attrappen.h"
 #include "quiz/regeln/ansagen.h"
 #include "quiz/regeln/highscore.h"
-#include "attrappen.h"
 
 #include <QTest>
 
@@ -39,10 +39,10 @@ class tst_ansagen : public QObject {
         QTest::addColumn<QString>("frage");
         QTest::addColumn<QStringList>("zeilen");
         QTest::addColumn<QString>("erwartet");
-        QTest::newRow("vier Antworten") << "Welcher Planet ist der größte?"
-                                        << QStringList{"Mars", "Jupiter", "Venus", "Erde"}
-                                        << "Welcher Planet ist der größte? 1: Mars, 2: Jupiter, "
-                                           "3: Venus, 4: Erde. Frage 3 von 20.";
+        QTest::newRow("vier Antworten")
+            << "Welcher Planet ist der größte?" << QStringList{"Mars", "Jupiter", "Venus", "Erde"}
+            << "Welcher Planet ist der größte? 1: Mars, 2: Jupiter, "
+               "3: Venus, 4: Erde. Frage 3 von 20.";
         QTest::newRow("leere Zeilen fehlen, die Tasten bleiben")
             << "Wie viele Ecken hat ein Würfel?" << QStringList{"8", "", "6", " "}
             << "Wie viele Ecken hat ein Würfel? 1: 8, 3: 6. Frage 3 von 20.";
@@ -100,13 +100,12 @@ class tst_ansagen : public QObject {
                                        << QList<int>{3, 1} << "Anna hat 3 Punkte.";
         QTest::newRow("Zeit abgelaufen") << QStringList{"Anna", "Ben"} << QList<int>{2, 1}
                                          << QList<int>{2, -2} << "Ben hat -2 Punkte.";
-        QTest::newRow("ohne Namen") << QStringList{"", " "} << QList<int>{0, 0}
-                                    << QList<int>{0, 1} << "Spieler 2 hat 1 Punkt.";
+        QTest::newRow("ohne Namen") << QStringList{"", " "} << QList<int>{0, 0} << QList<int>{0, 1}
+                                    << "Spieler 2 hat 1 Punkt.";
         QTest::newRow("nichts geändert")
             << QStringList{"Anna"} << QList<int>{5} << QList<int>{5} << "";
-        QTest::newRow("neuer Mitspieler kommt dazu")
-            << QStringList{"Anna", "Cem"} << QList<int>{1} << QList<int>{1, 0}
-            << "Cem hat 0 Punkte.";
+        QTest::newRow("neuer Mitspieler kommt dazu") << QStringList{"Anna", "Cem"} << QList<int>{1}
+                                                     << QList<int>{1, 0} << "Cem hat 0 Punkte.";
     }
     void onlyChangedPlayerPointsAreSaid() {
         QFETCH(QStringList, namen);
@@ -155,28 +154,23 @@ class tst_ansagen : public QObject {
             << QList<Schritt>{an(0, Art::urteil, urteil, urteil), an(0.5, Art::frage, frage, ""),
                               nachsehen(Ansagefolge::sprechdauer(urteil) - 0.01, ""),
                               nachsehen(Ansagefolge::sprechdauer(urteil), frage)};
-        QTest::newRow("auf ein langes Urteil höchstens zwei Sekunden")
-            << QList<Schritt>{an(0, Art::urteil, langes_urteil, langes_urteil),
-                              an(1.5, Art::frage, frage, ""), nachsehen(3.49, ""),
-                              nachsehen(3.5, frage)};
-        QTest::newRow("nach dem Urteil sofort")
-            << QList<Schritt>{an(0, Art::urteil, urteil, urteil),
-                              an(urteil_ende + 0.1, Art::frage, frage, frage)};
-        QTest::newRow("eine neue Frage schneidet die alte ab")
-            << QList<Schritt>{an(0, Art::frage, lange_frage, lange_frage),
-                              an(1, Art::frage, frage, frage)};
-        QTest::newRow("ein Urteil schneidet die Frage ab")
-            << QList<Schritt>{an(0, Art::frage, lange_frage, lange_frage),
-                              an(1, Art::urteil, urteil, urteil)};
+        QTest::newRow("auf ein langes Urteil höchstens zwei Sekunden") << QList<Schritt>{
+            an(0, Art::urteil, langes_urteil, langes_urteil), an(1.5, Art::frage, frage, ""),
+            nachsehen(3.49, ""), nachsehen(3.5, frage)};
+        QTest::newRow("nach dem Urteil sofort") << QList<Schritt>{
+            an(0, Art::urteil, urteil, urteil), an(urteil_ende + 0.1, Art::frage, frage, frage)};
+        QTest::newRow("eine neue Frage schneidet die alte ab") << QList<Schritt>{
+            an(0, Art::frage, lange_frage, lange_frage), an(1, Art::frage, frage, frage)};
+        QTest::newRow("ein Urteil schneidet die Frage ab") << QList<Schritt>{
+            an(0, Art::frage, lange_frage, lange_frage), an(1, Art::urteil, urteil, urteil)};
         QTest::newRow("Punkte und Frage im selben Augenblick: eine Ansage")
             << QList<Schritt>{an(5, Art::urteil, QStringLiteral("Anna hat 3 Punkte."),
                                  QStringLiteral("Anna hat 3 Punkte.")),
                               an(5, Art::frage, frage, "Anna hat 3 Punkte. " + frage)};
-        QTest::newRow("die Zeitwarnung redet der Frage nicht dazwischen")
-            << QList<Schritt>{an(0, Art::frage, lange_frage, lange_frage),
-                              an(3, Art::zeit, QStringLiteral("Noch 3 Sekunden."), ""),
-                              nachsehen(Ansagefolge::sprechdauer(lange_frage),
-                                        QStringLiteral("Noch 3 Sekunden."))};
+        QTest::newRow("die Zeitwarnung redet der Frage nicht dazwischen") << QList<Schritt>{
+            an(0, Art::frage, lange_frage, lange_frage),
+            an(3, Art::zeit, QStringLiteral("Noch 3 Sekunden."), ""),
+            nachsehen(Ansagefolge::sprechdauer(lange_frage), QStringLiteral("Noch 3 Sekunden."))};
         QTest::newRow("die spätere Warnung ersetzt die frühere")
             << QList<Schritt>{an(0, Art::frage, lange_frage, lange_frage),
                               an(2, Art::zeit, QStringLiteral("Noch 3 Sekunden."), ""),
@@ -188,22 +182,19 @@ class tst_ansagen : public QObject {
                               an(6, Art::urteil, QStringLiteral("Zeit abgelaufen."),
                                  QStringLiteral("Zeit abgelaufen.")),
                               nachsehen(20, "")};
-        QTest::newRow("wartet eine Frage, entfällt die Warnung der alten")
-            << QList<Schritt>{an(0, Art::urteil, langes_urteil, langes_urteil),
-                              an(1, Art::frage, frage, ""),
-                              an(1.2, Art::zeit, QStringLiteral("Noch 3 Sekunden."), ""),
-                              nachsehen(3, frage), nachsehen(20, "")};
-        QTest::newRow("schon beantwortet: die wartende Frage entfällt")
-            << QList<Schritt>{an(0, Art::urteil, langes_urteil, langes_urteil),
-                              an(1, Art::frage, frage, ""),
-                              an(1.5, Art::urteil, urteil, urteil), nachsehen(20, "")};
+        QTest::newRow("wartet eine Frage, entfällt die Warnung der alten") << QList<Schritt>{
+            an(0, Art::urteil, langes_urteil, langes_urteil), an(1, Art::frage, frage, ""),
+            an(1.2, Art::zeit, QStringLiteral("Noch 3 Sekunden."), ""), nachsehen(3, frage),
+            nachsehen(20, "")};
+        QTest::newRow("schon beantwortet: die wartende Frage entfällt") << QList<Schritt>{
+            an(0, Art::urteil, langes_urteil, langes_urteil), an(1, Art::frage, frage, ""),
+            an(1.5, Art::urteil, urteil, urteil), nachsehen(20, "")};
         const QString auskunft = QStringLiteral("Antwortzeit 2-fach.");
-        QTest::newRow("verlangte Auskunft sofort, die wartende Frage danach")
-            << QList<Schritt>{an(0, Art::urteil, langes_urteil, langes_urteil),
-                              an(1, Art::frage, frage, ""),
-                              an(1.5, Art::auskunft, auskunft, auskunft),
-                              nachsehen(1.5 + Ansagefolge::sprechdauer(auskunft) - 0.01, ""),
-                              nachsehen(1.5 + Ansagefolge::sprechdauer(auskunft), frage)};
+        QTest::newRow("verlangte Auskunft sofort, die wartende Frage danach") << QList<Schritt>{
+            an(0, Art::urteil, langes_urteil, langes_urteil), an(1, Art::frage, frage, ""),
+            an(1.5, Art::auskunft, auskunft, auskunft),
+            nachsehen(1.5 + Ansagefolge::sprechdauer(auskunft) - 0.01, ""),
+            nachsehen(1.5 + Ansagefolge::sprechdauer(auskunft), frage)};
     }
     void announcementsDoNotCutEachOff() {
         QFETCH(QList<Schritt>, schritte);
@@ -264,8 +255,7 @@ class tst_ansagen : public QObject {
         QCOMPARE(speicher.lesen(Highscoreeintrag::anwendung, Highscoreeintrag::abschnitt,
                                 QStringLiteral("Fragen"), {}),
                  fragen);
-        QCOMPARE(speicher.alle(Highscoreeintrag::anwendung, Highscoreeintrag::abschnitt).size(),
-                 6);
+        QCOMPARE(speicher.alle(Highscoreeintrag::anwendung, Highscoreeintrag::abschnitt).size(), 6);
         Highscoreeintrag gelesen(speicher);
         gelesen.lesen();
         QCOMPARE(gelesen.punkte(), qint16(7));
