@@ -62,3 +62,10 @@ void Ansager::hinaus() {
     if (beim_sagen)
         beim_sagen(m_text);
 }
+
+void ansagen(QWidget& fenster, const QString& text) {
+    auto* ansager = fenster.findChild<Ansager*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!ansager)
+        ansager = new Ansager(&fenster);
+    ansager->sagen(text);
+}

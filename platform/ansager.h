@@ -33,3 +33,7 @@ class Ansager : public QWidget {
     QTimer* m_gleich;
     QString m_text;
 };
+
+// Sagt im Fenster an, mit seinem Ansager; beim ersten Mal wird er angelegt. Für Fenster, die
+// nur hier und da etwas ansagen, was sich ohne Fokus ändert (Zähler, Summen, Stellung).
+void ansagen(QWidget& fenster, const QString& text);
