@@ -193,6 +193,15 @@ def main():
                 fehler.append("W wiederholt Frage und Restzeit nicht")
             else:
                 print(f"W: nach {zeit - gedrückt:.2f} s: {text[-60:]}")
+        if nummer == 4:
+            # "Wo bin ich" (Enter im Ziffernblock) am Über-Knopf sagt die Frage.
+            gedrückt = time.time()
+            taste("KP_Enter")
+            zeit, text = orca.warten(lambda t: fragetext in t, gedrückt, FRIST)
+            if zeit is None:
+                fehler.append("\"Wo bin ich\" sagt die Frage nicht")
+            else:
+                print(f"Wo bin ich: nach {zeit - gedrückt:.2f} s: {text[:80]}")
         if nummer == 3:
             # Keine Antwort: die Zeit läuft ab (6 Schritte zu 1 s).
             zeit, text = orca.warten(lambda t: "Zeit abgelaufen" in t, erschienen, 6 + FRIST)
@@ -258,6 +267,11 @@ def main():
             for _, früher in gesehen[:i]:
                 if früher and früher in text:
                     fehler.append(f"Veraltet: nach Frage {i + 1} noch {text[:100]}")
+    # Die lange Hilfe des Über-Knopfs kommt im Spiel nicht mehr, auch nicht nach "Wo bin ich".
+    if gesehen:
+        for zeit, text in orca.zeilen:
+            if zeit >= gesehen[0][0] and "Zeigt oder schließt die Infotafel" in text:
+                fehler.append(f"Die lange Hilfe des Über-Knopfs im Spiel: {text[:80]}")
     if len(verzögerungen) < anzahl - 1:
         fehler.append(f"Nur {len(verzögerungen)} von {anzahl} Fragen gesprochen")
     if verzögerungen:
