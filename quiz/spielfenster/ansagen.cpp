@@ -53,6 +53,11 @@ void quizform::ansagen_einrichten() {
                                 "Tasten 1 bis 4 oder F1 bis F4 mit der Antwort ihrer Zeile, W "
                                 "wiederholt Frage, Antworten und Restzeit, Z verlängert die "
                                 "Antwortzeit, Esc fragt nach dem Ende"));
+    // Die Tafel zeigt, was der Autor des Spiels hineinschreibt; die Tasten für Bildschirmleser
+    // stehen in ihrer Beschreibung und in ihrer Ansage, nicht vor den Augen der anderen.
+    vorlesen_als(übertext, {},
+                 QStringLiteral("Infotafel, ein Klick schließt sie. Taste W wiederholt Frage, "
+                                "Antworten und Restzeit, Taste Z ändert die Antwortzeit"));
 }
 
 void quizform::ansagen(const QString& text, Ansagefolge::Art art) {

@@ -172,6 +172,8 @@ class tst_vorlesen : public Spielfenstertest {
                  QStringLiteral("Infotafel: Ein Quiz. von Eva. Taste W wiederholt Frage, "
                                 "Antworten und Restzeit. Taste Z ändert die Antwortzeit, jetzt "
                                 "1-fach. Leertaste schließt die Tafel."));
+        QVERIFY(vorgelesene_beschreibung(element(QStringLiteral("übertext")))
+                    .contains(QStringLiteral("Taste W wiederholt")));
     }
 
     void endingSaysClosingTextResultAndHowToLeave() {
