@@ -3,6 +3,7 @@
 #include "katalogix/fensterlage.h"
 #include "katalogix/inieditorform.h"
 #include "katalogix/zugaenglichkeit.h"
+#include "platform/ansager.h"
 #include "platform/listen.h"
 
 #include <QCloseEvent>
@@ -135,6 +136,12 @@ void KATALOGIXform::katalog_entfernen(int index) {
 void KATALOGIXform::summen_zeigen() {
     Text1[0]->setText(QString::number(m_auswahl.gesamt_bytes()));
     Text1[1]->setText(QString::number(m_auswahl.anzahl()));
+    // Der Fokus bleibt in der Dateiliste; die Summen ändern sich daneben.
+    ansagen(*this, QStringLiteral("%1 %2 ausgewählt, zusammen %3 Bytes.")
+                       .arg(m_auswahl.anzahl())
+                       .arg(m_auswahl.anzahl() == 1 ? QStringLiteral("Katalog")
+                                                    : QStringLiteral("Kataloge"))
+                       .arg(m_auswahl.gesamt_bytes()));
 }
 
 void KATALOGIXform::zusammenführen() {

@@ -1,6 +1,7 @@
 #include "ratewerk/ratewerkform.h"
 
 #include "common/inizeile.h"
+#include "platform/ansager.h"
 #include "platform/bild.h"
 #include "platform/pfade.h"
 #include "platform/twips.h"
@@ -321,6 +322,11 @@ void ratewerkform::speichern() {
     frage->setFocus();
     ++m_gespeichert;
     Label10->setText(QString::number(m_gespeichert));
+    // Der Fokus springt ins leere Fragefeld; dass gespeichert wurde, sagt die Zahl.
+    ansagen(*this,
+            QStringLiteral("Gespeichert, %1 %2 in dieser Sitzung.")
+                .arg(m_gespeichert)
+                .arg(m_gespeichert == 1 ? QStringLiteral("Frage") : QStringLiteral("Fragen")));
 }
 
 void ratewerkform::richtig_prüfen() {
@@ -434,6 +440,10 @@ void ratewerkform::blättern() {
         feld_zeigen(f, eintrag.feld[size_t(f)]);
     m_zeige_eintrag = false;
     Label10->setText(m_bearbeitung.stellung());
+    // Beim Blättern hat der Knopf den Fokus; was nun in den Feldern steht, sagt niemand sonst.
+    ansagen(*this, QStringLiteral("Frage %1: %2")
+                       .arg(m_bearbeitung.stellung().replace(u'/', QStringLiteral(" von ")),
+                            eintrag.feld[size_t(Feld::frage)]));
     if (Check1->isChecked() && !bildpfad->text().isEmpty())
         vorschau_laden(false);
 }

@@ -1,8 +1,10 @@
 #include "quiz/regeln/highscore.h"
 
 #include "common/zahl.h"
+#include "quiz/regeln/ansagen.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 const QString Highscoreeintrag::anwendung = QStringLiteral("Holunderhof");
@@ -41,11 +43,22 @@ bool Highscoreeintrag::verdient(double score_schalter, qint32 punkte) const {
     return score_schalter == 1 && punkte > 0 && punkte >= m_punkte;
 }
 
+void Highscoreeintrag::zeitfaktor_benutzt(double faktor) {
+    m_zeitfaktor = std::max(m_zeitfaktor, faktor);
+}
+
 void Highscoreeintrag::speichern(const Highscoreergebnis& e) {
     const QLocale system = QLocale::system();
+    // Mit verlängerter Antwortzeit steht das beim Katalog: "quiz.dat (Antwortzeit 2-fach)". Ein
+    // eigener Schlüssel bliebe stehen, wenn ein älteres Spiel, das ihn nicht kennt, die sechs
+    // Schlüssel überschreibt, und hinge dann an einem fremden Ergebnis; den Katalog schreibt
+    // jedes Spiel neu, und ein älteres zeigt den Vermerk einfach mit an.
+    const QString fragen = m_zeitfaktor > 1 ? e.fragen + QStringLiteral(" (Antwortzeit ") +
+                                                  ansagetext::faktor(m_zeitfaktor) + u')'
+                                            : e.fragen;
     const QString werte[] = {QString::number(e.punkte),
                              e.name,
-                             e.fragen,
+                             fragen,
                              QString::number(e.fragenanzahl),
                              system.toString(e.zeitpunkt.date(), QLocale::ShortFormat),
                              system.toString(e.zeitpunkt.time(), QLocale::ShortFormat)};

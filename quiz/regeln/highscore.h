@@ -33,6 +33,9 @@ class Highscoreeintrag {
     // mindestens so viele wie der gespeicherte Eintrag (Gleichstand ersetzt ihn).
     bool verdient(double score_schalter, qint32 punkte) const;
 
+    // Die Antwortzeit war in diesem Spiel um diesen Faktor verlängert (für Bildschirmleser).
+    // Der größte zählt; speichern vermerkt ihn hinter dem Katalog.
+    void zeitfaktor_benutzt(double faktor);
     void speichern(const Highscoreergebnis& ergebnis);
     void löschen();
 
@@ -40,4 +43,5 @@ class Highscoreeintrag {
     Einstellungen& m_speicher;
     QString m_text;
     qint16 m_punkte = 0;
+    double m_zeitfaktor = 1;
 };

@@ -90,6 +90,7 @@ void quizform::überknopf_geklickt() {
     for (Textfeld* feld : k)
         feld->hide();
     frage->hide();
+    ansage_über(true);
 }
 
 void quizform::über_schließen() {
@@ -99,6 +100,7 @@ void quizform::über_schließen() {
     frage->show();
     playknopf_nach_frage();
     antwortzeit_fortsetzen();
+    ansage_über(false);
 }
 
 // --- Diagnose ------------------------------------------------------------------------------
@@ -162,6 +164,10 @@ void quizform::fokus_zurückholen() {
 }
 
 bool quizform::eventFilter(QObject* objekt, QEvent* ereignis) {
+    // W und Z sind für Bildschirmleser; die Spieltasten und die Runde sehen sie nicht.
+    if ((objekt == überknopf || objekt == pauseknopf) && ereignis->type() == QEvent::KeyPress &&
+        ansage_taste(virtueller_tastencode(*static_cast<QKeyEvent*>(ereignis))))
+        return true;
     if (objekt == überknopf) {
         if (ereignis->type() == QEvent::KeyPress) {
             // Erst die Spieltasten; Leer- und Eingabetaste drücken danach den Knopf wie sonst.

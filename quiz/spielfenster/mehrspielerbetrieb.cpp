@@ -17,12 +17,15 @@ void quizform::mehrspieler(int code) {
     if (wirkung == Mehrspielerrunde::Wirkung::keine)
         return;
     spielerzeigen();
-    if (wirkung == Mehrspielerrunde::Wirkung::zug_genommen)
+    if (wirkung == Mehrspielerrunde::Wirkung::zug_genommen) {
         for (int i = 0; i < 4; ++i)
             spielertext[size_t(i)]->setVisible(i + 1 == m_runde.am_zug());
+        ansage_zug();
+    }
 }
 
 void quizform::spielerpunkte_zeigen() {
+    ansage_spielerpunkte();
     if (m_handy) {
         handy_rangliste_zeigen();
         return;

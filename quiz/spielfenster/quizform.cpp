@@ -5,6 +5,7 @@
 #include "quiz/fenster/handytafel.h"
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
+#include "quiz/spielfenster/ansagen.h"
 #include "quiz/spielfenster/textfeld.h"
 #include "quiz/spielfenster/zeichnungen.h"
 #include "quiz/spielfenster/zugaenglichkeit.h"
@@ -57,6 +58,7 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
 
     steuerelemente_anlegen();
     spielfenster_vorlesbar_machen(*this);
+    ansagen_einrichten();
 }
 
 quizform::~quizform() = default;

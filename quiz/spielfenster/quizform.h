@@ -5,6 +5,7 @@
 #include "common/zeilen.h"
 #include "platform/bild.h"
 #include "platform/umgebung.h"
+#include "quiz/regeln/ansagen.h"
 #include "quiz/regeln/handyeinstellung.h"
 #include "quiz/regeln/highscore.h"
 #include "quiz/regeln/mehrspieler.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class Handyserver;
+struct Spielansagen;
 class Handytafel;
 class Highscoreform;
 class mehrspielerform;
@@ -203,6 +205,19 @@ class quizform : public QWidget {
     // Pause und ohne offene Tafel, Highscore oder Diagnose.
     bool antwortzeit_darf_laufen() const;
     void antwortzeit_fortsetzen();
+    // Ansagen für Bildschirmleser und die Antwortzeit, die ein Spieler verlängert (ansagen.cpp).
+    void ansagen_einrichten();
+    void ansagen(const QString& text, Ansagefolge::Art art);
+    void ansage_fällig();
+    double antwortschritt_ms();
+    void ansage_frage();
+    void ansage_zeitschritt();
+    void ansage_urteil(bool richtig);
+    void ansage_spielerpunkte();
+    void ansage_zug();
+    void ansage_schluss();
+    void ansage_über(bool offen);
+    bool ansage_taste(int code);
 
     Umgebung& m_umgebung;
     Spielstand m_stand;
@@ -219,6 +234,7 @@ class quizform : public QWidget {
     Handyeinstellung m_handy_einstellung;
     std::unique_ptr<Handyserver> m_handy;
     bool m_handy_geurteilt = false; // das Urteil der laufenden Frage ist an die Handys
+    std::unique_ptr<Spielansagen> m_ansage;
 
     Bildfeld* Bild = nullptr;
     Textfeld* frage = nullptr;

@@ -56,7 +56,7 @@ void quizform::start_geklickt() {
     m_stand.spiel_gestartet = true;
     m_stand.mehrspielermodus = Score->text().toUpper() == QLatin1String("MULTI");
     Timer1->setze_aktiv(true);
-    Timer1->setze_intervall(zeitgeber_ms(m_stand.timer_intervall));
+    Timer1->setze_intervall(zeitgeber_ms(antwortschritt_ms()));
     pauseknopf->hide();
     überknopf->setFocus();
     fragen_mischen();
@@ -127,7 +127,7 @@ void quizform::fragen_mischen() {
     for (size_t n = 0; n < 4; ++n)
         k[n]->setze_text(aus_ansi(f.antworten[n]));
 
-    Timer1->setze_intervall(zeitgeber_ms(m_stand.timer_intervall));
+    Timer1->setze_intervall(zeitgeber_ms(antwortschritt_ms()));
     fragen_sichtbar();
     if (!übertext->isHidden()) {
         // Mit einer Taste beantwortet, während die Über-Tafel offen ist: sie bleibt vorn.
@@ -145,6 +145,7 @@ void quizform::fragen_mischen() {
     }
     if (m_handy)
         handy_frage_zeigen();
+    ansage_frage();
 }
 
 void quizform::zeitanzeige_rücksetzen() {
@@ -155,6 +156,7 @@ void quizform::zeitanzeige_rücksetzen() {
 
 void quizform::zeitgeber_tick() {
     ++m_stand.zeitschritt;
+    ansage_zeitschritt();
     if (m_stand.zeitschritt >= 1 && m_stand.zeitschritt <= 5) {
         zeitbilder_an[size_t(m_stand.zeitschritt - 1)]->show();
         return;
@@ -233,6 +235,7 @@ void quizform::richtige_antwort() {
     Timer1->setze_aktiv(false);
     m_stand.letzte_antwort_richtig = true;
     wav_abspielen(pfad_im_start(QStringLiteral("sound\\1.wav")));
+    ansage_urteil(true);
     if (m_handy)
         handy_urteil_vorab(true);
     {
@@ -248,6 +251,7 @@ void quizform::falsche_antwort() {
     Timer1->setze_aktiv(false);
     m_stand.letzte_antwort_richtig = false;
     wav_abspielen(pfad_im_start(QStringLiteral("sound\\2.wav")));
+    ansage_urteil(false);
     if (m_handy)
         handy_urteil_vorab(false);
     if (m_stand.hilfe_schalter == QLatin1String("1")) {
@@ -316,6 +320,7 @@ void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {
                 wav_abspielen(*klang);
     }
     m_stand.spiel_aus = true;
+    ansage_schluss();
     lange_pause();
     ende_des_programms();
 }

@@ -2,6 +2,7 @@
 // und entfernen, die Summen ablesen, zusammenführen und die Meldungen sehen.
 #include "attrappen.h"
 #include "katalogix/katalogixform.h"
+#include "platform/ansager.h"
 #include "platform/listen.h"
 #include "schreibproben.h"
 
@@ -116,6 +117,24 @@ class tst_katalogixform : public QObject {
         doppelklick("List1", pfad(".versteckt.dat"));
         QCOMPARE(gewählt(), QStringList{pfad("a.dat")});
         QCOMPARE(summen(), QStringList({"100", "1"}));
+    }
+
+    // Der Fokus bleibt in der Liste; die Summen daneben hört ein Bildschirmleser als Ansage.
+    void changedTotalsAreAnnounced() {
+        anlegen("a.dat", QByteArray(100, 'a'));
+        anlegen("b.dat", QByteArray(250, 'b'));
+        starten(m_ordner->path());
+        auto gesagt = [this] {
+            QCoreApplication::processEvents();
+            auto* ansager = fenster->findChild<Ansager*>();
+            return ansager ? ansager->gesagt() : QString();
+        };
+        doppelklick("File1", "a.dat");
+        QCOMPARE(gesagt(), QStringLiteral("1 Katalog ausgewählt, zusammen 100 Bytes."));
+        doppelklick("File1", "b.dat");
+        QCOMPARE(gesagt(), QStringLiteral("2 Kataloge ausgewählt, zusammen 350 Bytes."));
+        doppelklick("List1", pfad("a.dat"));
+        QCOMPARE(gesagt(), QStringLiteral("1 Katalog ausgewählt, zusammen 250 Bytes."));
     }
 
     void vanishedFileIsNotAddedAndTheListIsRefreshed() {

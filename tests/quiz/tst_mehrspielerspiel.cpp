@@ -1,5 +1,6 @@
 // Mehrere Spieler am Spielfenster: die Aufstellung vor dem Spiel, die Spielerleiste, Zug und
 // Punkte über echte Tasten am Über-Knopf, und der Beste am Ende in der Highscore.
+#include "platform/ansager.h"
 #include "quiz/fenster/mehrspielerform.h"
 #include "spielfenstertest.h"
 
@@ -273,6 +274,36 @@ class tst_mehrspielerspiel : public Spielfenstertest {
         QCOMPARE(text(QStringLiteral("Text1")), QStringLiteral("4 / 6"));
         QCOMPARE(punkte(2), QStringLiteral("-4"));
         QCOMPARE(punkte(1), QStringLiteral("0"));
+    }
+
+    // Für Bildschirmleser: wer am Zug ist und wessen Punkte sich geändert haben. W (Frage
+    // wiederholen) ist keine Spieltaste und nimmt niemandem den Zug.
+    void turnAndChangedPointsAreAnnouncedAndRepeatKeepsTheTurn() {
+        zwei_spieler("Timer=100\r\n");
+        QStringList gesagt;
+        fenster->findChild<Ansager*>()->beim_sagen = [&](const QString& t) { gesagt.append(t); };
+        scharf();
+        taste(Qt::Key_P);
+        QCoreApplication::processEvents();
+        QCOMPARE(gesagt.last(), QStringLiteral("Bert ist am Zug."));
+        taste(Qt::Key_W);
+        QCoreApplication::processEvents();
+        QVERIFY(gesagt.last().contains(QStringLiteral("Frage 1 von 6.")));
+        QCOMPARE(sichtbare_namen(), QStringList{QStringLiteral("2")});
+        umgebung->uhr.vorstellen(0.06); // Bert hört zu
+        antworten(falsche_nummer());
+        QCoreApplication::processEvents();
+        // Ohne Hilfe keine Pause: Urteil, Punkte und die nächste Frage in einer Ansage.
+        QVERIFY2(gesagt.last().startsWith(QStringLiteral("Falsch. Bert hat -1 Punkt. ")),
+                 qPrintable(gesagt.last()));
+        QVERIFY(gesagt.last().endsWith(QStringLiteral("Frage 2 von 6.")));
+        QVERIFY(!gesagt.last().contains(QStringLiteral("Anna")));
+        // Die Zeit läuft ab: es trifft den, der zuletzt den Zug hatte.
+        umgebung->uhr.vorstellen(0.6);
+        QCoreApplication::processEvents();
+        QVERIFY2(gesagt.join(QStringLiteral(" | "))
+                     .contains(QStringLiteral("Zeit abgelaufen. Bert hat -4 Punkte.")),
+                 qPrintable(gesagt.join(QStringLiteral(" | "))));
     }
 
     void keysAreRefusedRightAfterAClaimedQuestion() {

@@ -3,6 +3,7 @@
 #include "../quiz/spielordner.h"
 #include "attrappen.h"
 #include "common/ansi.h"
+#include "platform/ansager.h"
 #include "platform/bild.h"
 #include "quiz/spielfenster/quizform.h"
 #include "ratewerk/ratewerkform.h"
@@ -584,6 +585,30 @@ class tst_ratewerkform : public QObject {
         QCOMPARE(text(QStringLiteral("frage")), QStringLiteral("Welche Farbe hat der Himmel?"));
         QCOMPARE(text(QStringLiteral("antwort2")), QString());
         QVERIFY(!element<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    }
+
+    // Beim Blättern und Speichern hat ein Knopf oder das leere Fragefeld den Fokus; was sich
+    // daneben ändert, hört ein Bildschirmleser als Ansage.
+    void pagingAndSavingAreAnnounced() {
+        QVERIFY(bearbeiten(vorlage(QStringLiteral("drei_fragen.dat"))));
+        auto gesagt = [this] {
+            QCoreApplication::processEvents();
+            auto* ansager = fenster->findChild<Ansager*>();
+            return ansager ? ansager->gesagt() : QString();
+        };
+        klicken(QStringLiteral("runter"));
+        QCOMPARE(gesagt(), QStringLiteral("Frage 3 von 3: Welche Farbe hat der Himmel?"));
+        klicken(QStringLiteral("hoch"));
+        QCOMPARE(gesagt(), QStringLiteral("Frage 1 von 3: Welcher Fluss fließt durch Köln?"));
+
+        fenster.reset();
+        QVERIFY(starten(QStringLiteral("quiz.dat")));
+        for (int i = 1; i <= 2; ++i) {
+            frage_eingeben(QStringLiteral("Frage %1").arg(i));
+            klicken(QStringLiteral("Command1"));
+            QCOMPARE(gesagt(), i == 1 ? QStringLiteral("Gespeichert, 1 Frage in dieser Sitzung.")
+                                      : QStringLiteral("Gespeichert, 2 Fragen in dieser Sitzung."));
+        }
     }
 
     void deletingTheSecondOfThreeWritesTheOthersAndFinishes() {

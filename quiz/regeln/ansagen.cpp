@@ -1,0 +1,206 @@
+#include "quiz/regeln/ansagen.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Ein Satz endet mit einem Satzzeichen, damit der Bildschirmleser absetzt; hat er schon eins,
+// kommt keins dazu ("Wer war's?." klänge falsch).
+QString satz(const QString& text) {
+    const QString t = text.simplified();
+    if (t.isEmpty())
+        return {};
+    const QChar letztes = t.back();
+    if (letztes == u'.' || letztes == u'?' || letztes == u'!' || letztes == u':')
+        return t;
+    return t + u'.';
+}
+
+QString sätze(const QStringList& teile) {
+    QStringList voll;
+    for (const QString& teil : teile)
+        if (const QString s = satz(teil); !s.isEmpty())
+            voll.append(s);
+    return voll.join(u' ');
+}
+} // namespace
+
+namespace ansagetext {
+
+QString frage(const QString& fragetext, const std::array<QString, 4>& antworten_in_zeilen,
+              int nummer, int anzahl) {
+    QStringList antworten;
+    for (int zeile = 1; zeile <= 4; ++zeile) {
+        const QString antwort = antworten_in_zeilen[size_t(zeile - 1)].simplified();
+        if (!antwort.isEmpty())
+            antworten.append(QStringLiteral("%1: %2").arg(zeile).arg(antwort));
+    }
+    return sätze({fragetext, antworten.join(QStringLiteral(", ")),
+                  QStringLiteral("Frage %1 von %2").arg(nummer).arg(anzahl)});
+}
+
+QString punkte(int anzahl) {
+    return QStringLiteral("%1 %2").arg(anzahl).arg(
+        std::abs(anzahl) == 1 ? QStringLiteral("Punkt") : QStringLiteral("Punkte"));
+}
+
+QString richtig(std::optional<int> punkte_danach) {
+    return sätze({QStringLiteral("Richtig"), punkte_danach ? punkte(*punkte_danach) : QString()});
+}
+
+QString falsch(const QString& richtige_antwort, std::optional<int> punkte_danach) {
+    const QString urteil = richtige_antwort.simplified().isEmpty()
+                               ? QStringLiteral("Falsch")
+                               : QStringLiteral("Falsch, richtig ist: ") + richtige_antwort;
+    return sätze({urteil, punkte_danach ? punkte(*punkte_danach) : QString()});
+}
+
+QString zeit_abgelaufen() {
+    return QStringLiteral("Zeit abgelaufen.");
+}
+
+QString restzeit(double sekunden) {
+    const long long ganz = std::max(1LL, std::llround(sekunden));
+    return ganz == 1 ? QStringLiteral("Noch 1 Sekunde.")
+                     : QStringLiteral("Noch %1 Sekunden.").arg(ganz);
+}
+
+QString punktestand(const QStringList& namen, const std::vector<int>& vorher,
+                    const std::vector<int>& nachher) {
+    QStringList geändert;
+    for (size_t i = 0; i < nachher.size(); ++i) {
+        if (i < vorher.size() && vorher[i] == nachher[i])
+            continue;
+        QString name = qsizetype(i) < namen.size() ? namen[qsizetype(i)].simplified() : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("Spieler %1").arg(i + 1);
+        geändert.append(name + QStringLiteral(" hat ") + punkte(nachher[i]));
+    }
+    return sätze(geändert);
+}
+
+QString am_zug(const QString& name) {
+    return satz(name.simplified() + QStringLiteral(" ist am Zug"));
+}
+
+QString faktor(double f) {
+    return QString::number(f, 'g', 3).replace(u'.', u',') + QStringLiteral("-fach");
+}
+
+QString schluss(const QString& text, const std::array<QString, 4>& zeilen, const QString& ergebnis,
+                int minuten, bool mit_esc) {
+    QStringList teile{text};
+    for (const QString& zeile : zeilen)
+        teile.append(zeile);
+    teile.append(ergebnis);
+    teile.append(QStringLiteral("Das Spiel endet in %1 Minuten").arg(minuten));
+    teile.append(mit_esc ? QStringLiteral("Esc oder der Knopf Ende beenden es sofort")
+                         : QStringLiteral("Der Knopf Ende beendet es sofort"));
+    return sätze(teile);
+}
+
+QString infotafel(const QStringList& zeilen, double f) {
+    QStringList teile{QStringLiteral("Infotafel:")};
+    teile.append(zeilen);
+    teile.append(QStringLiteral("Taste W wiederholt Frage, Antworten und Restzeit"));
+    teile.append(QStringLiteral("Taste Z ändert die Antwortzeit, jetzt ") + faktor(f));
+    teile.append(QStringLiteral("Leertaste schließt die Tafel"));
+    return sätze(teile);
+}
+
+} // namespace ansagetext
+
+double Ansagefolge::sprechdauer(const QString& text) {
+    return 0.3 + double(text.size()) / 14.0;
+}
+
+QString Ansagefolge::sagen(const QString& text, Art art, double jetzt) {
+    m_text = text;
+    m_art = art;
+    m_beginn = jetzt;
+    m_ende = jetzt + sprechdauer(text);
+    return text;
+}
+
+std::optional<QString> Ansagefolge::anmelden(const QString& text, Art art, double jetzt) {
+    if (text.isEmpty())
+        return std::nullopt;
+    // Im selben Augenblick wie die vorige (die Punkte, dann die nächste Frage): eine Ansage, die
+    // beides sagt; der Bildschirmleser hat von der ersten noch nichts gesprochen.
+    if (art != Art::auskunft && spricht(jetzt) && jetzt - m_beginn <= gleichzeitig) {
+        const Art stärker = (art == Art::urteil || m_art == Art::urteil) ? Art::urteil : art;
+        const double beginn = m_beginn;
+        m_wartend.reset();
+        const QString zusammen = sagen(m_text + u' ' + text, stärker, beginn);
+        return zusammen;
+    }
+    switch (art) {
+    case Art::auskunft:
+        // Eine wartende Frage kommt nach der Auskunft; alles andere wäre dann veraltet.
+        if (m_wartend && m_wartend->art == Art::frage)
+            m_wartend->ab = jetzt + sprechdauer(text);
+        else
+            m_wartend.reset();
+        return sagen(text, art, jetzt);
+    case Art::urteil:
+        m_wartend.reset();
+        return sagen(text, art, jetzt);
+    case Art::frage:
+        if (spricht(jetzt) && m_art == Art::urteil) {
+            m_wartend = Wartend{text, art, std::min(m_ende, jetzt + längste_wartezeit)};
+            return std::nullopt;
+        }
+        m_wartend.reset();
+        return sagen(text, art, jetzt);
+    case Art::zeit:
+        // Wartet schon eine Frage, ist die Warnung überholt, bevor sie gesagt werden könnte.
+        if (m_wartend && m_wartend->art != Art::zeit)
+            return std::nullopt;
+        if (spricht(jetzt)) {
+            m_wartend = Wartend{text, art, m_ende};
+            return std::nullopt;
+        }
+        return sagen(text, art, jetzt);
+    }
+    return std::nullopt;
+}
+
+std::optional<double> Ansagefolge::fällig_ab() const {
+    if (!m_wartend)
+        return std::nullopt;
+    return m_wartend->ab;
+}
+
+std::optional<QString> Ansagefolge::fällige(double jetzt) {
+    if (!m_wartend || jetzt < m_wartend->ab)
+        return std::nullopt;
+    const Wartend w = *m_wartend;
+    m_wartend.reset();
+    return sagen(w.text, w.art, jetzt);
+}
+
+namespace zeitfaktor {
+
+double nächster(double faktor) {
+    for (double stufe : stufen)
+        if (stufe > faktor + 1e-9)
+            return stufe;
+    return stufen.front();
+}
+
+double lesen(const QString& text) {
+    bool ok = false;
+    const double wert = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
+    if (!ok)
+        return 1.0;
+    for (double stufe : stufen)
+        if (std::abs(stufe - wert) < 1e-9)
+            return stufe;
+    return 1.0;
+}
+
+QString schreiben(double faktor) {
+    return QString::number(faktor, 'g', 3);
+}
+
+} // namespace zeitfaktor
