@@ -137,11 +137,10 @@ void KATALOGIXform::summen_zeigen() {
     Text1[0]->setText(QString::number(m_auswahl.gesamt_bytes()));
     Text1[1]->setText(QString::number(m_auswahl.anzahl()));
     // Der Fokus bleibt in der Dateiliste; die Summen ändern sich daneben.
-    ansagen(*this, QStringLiteral("%1 %2 ausgewählt, zusammen %3 Bytes.")
-                       .arg(m_auswahl.anzahl())
-                       .arg(m_auswahl.anzahl() == 1 ? QStringLiteral("Katalog")
-                                                    : QStringLiteral("Kataloge"))
-                       .arg(m_auswahl.gesamt_bytes()));
+    ansagen(*this,
+            QCoreApplication::translate("Katalogix", "%n Kataloge ausgewählt, zusammen %1 Bytes.",
+                                        nullptr, int(m_auswahl.anzahl()))
+                .arg(m_auswahl.gesamt_bytes()));
 }
 
 void KATALOGIXform::zusammenführen() {

@@ -324,9 +324,8 @@ void ratewerkform::speichern() {
     Label10->setText(QString::number(m_gespeichert));
     // Der Fokus springt ins leere Fragefeld; dass gespeichert wurde, sagt die Zahl.
     ansagen(*this,
-            QStringLiteral("Gespeichert, %1 %2 in dieser Sitzung.")
-                .arg(m_gespeichert)
-                .arg(m_gespeichert == 1 ? QStringLiteral("Frage") : QStringLiteral("Fragen")));
+            QCoreApplication::translate("Ratewerk", "Gespeichert, %n Fragen in dieser Sitzung.",
+                                        nullptr, int(m_gespeichert)));
 }
 
 void ratewerkform::richtig_prüfen() {
@@ -441,8 +440,9 @@ void ratewerkform::blättern() {
     m_zeige_eintrag = false;
     Label10->setText(m_bearbeitung.stellung());
     // Beim Blättern hat der Knopf den Fokus; was nun in den Feldern steht, sagt niemand sonst.
-    ansagen(*this, QStringLiteral("Frage %1: %2")
-                       .arg(m_bearbeitung.stellung().replace(u'/', QStringLiteral(" von ")),
+    ansagen(*this, QCoreApplication::translate("Ratewerk", "Frage %1: %2")
+                       .arg(m_bearbeitung.stellung().replace(
+                                u'/', QCoreApplication::translate("Ratewerk", " von ")),
                             eintrag.feld[size_t(Feld::frage)]));
     if (Check1->isChecked() && !bildpfad->text().isEmpty())
         vorschau_laden(false);

@@ -10,6 +10,13 @@
             <numerusform>%1 besteht aus %n Fragen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n Kataloge ausgewählt, zusammen %1 Bytes.</source>
+        <translation>
+            <numerusform>%n Katalog ausgewählt, zusammen %1 Bytes.</numerusform>
+            <numerusform>%n Kataloge ausgewählt, zusammen %1 Bytes.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -59,6 +66,16 @@
 </numerusform>
             <numerusform>%1: %n Fehler gefunden.
 </numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Ratewerk</name>
+    <message numerus="yes">
+        <source>Gespeichert, %n Fragen in dieser Sitzung.</source>
+        <translation>
+            <numerusform>Gespeichert, %n Frage in dieser Sitzung.</numerusform>
+            <numerusform>Gespeichert, %n Fragen in dieser Sitzung.</numerusform>
         </translation>
     </message>
 </context>

@@ -486,6 +486,13 @@ An existing file of this name is unchanged.</translation>
         <source>automatisch</source>
         <translation>automatic</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Kataloge ausgewählt, zusammen %1 Bytes.</source>
+        <translation>
+            <numerusform>%n catalogue chosen, %1 bytes in all.</numerusform>
+            <numerusform>%n catalogues chosen, %1 bytes in all.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>
@@ -1116,6 +1123,21 @@ No name=edit a file</translation>
     <message>
         <source>Das Bild aus dem Feld Bilddatei</source>
         <translation>The picture from the Picture file field</translation>
+    </message>
+    <message numerus="yes">
+        <source>Gespeichert, %n Fragen in dieser Sitzung.</source>
+        <translation>
+            <numerusform>Saved, %n question in this session.</numerusform>
+            <numerusform>Saved, %n questions in this session.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Frage %1: %2</source>
+        <translation>Question %1: %2</translation>
+    </message>
+    <message>
+        <source> von </source>
+        <translation> of </translation>
     </message>
 </context>
 </TS>
