@@ -25,10 +25,6 @@
 #include <unistd.h>
 #include <vector>
 
-#ifndef PROBEN
-#define PROBEN 16
-#endif
-
 namespace {
 double perzentil(std::vector<double> werte, double p) {
     if (werte.empty())
@@ -38,119 +34,162 @@ double perzentil(std::vector<double> werte, double p) {
 }
 
 // --- 1. Gerechtigkeit, simuliert ---------------------------------------------------------------
-void gerechtigkeit() {
+// Jedes Handy hat seinen Grundweg (0 bis 150 ms, hin und zurück gleich) und auf jedem einzelnen
+// Weg ±20 ms Schwankung, gleich verteilt, nie unter null. Seine Uhr steht beliebig weit weg und
+// geht bis 50 Millionstel falsch. Gepingt wird wie im Spiel (erst rasch, dann alle 2 s); die
+// Buzzer gehen 18 s nach dem Beitritt auf, in der zweiten Zeile nur 6 s danach (ein Nachzügler
+// oder ein eben neu verbundenes Handy). Gedrückt wird 250 ± 40 ms nach dem Öffnen.
+struct Gerechtigkeit {
+    int runden = 0, ganz = 0, erster = 0, klare_erste = 0;
+    long paare = 0, gute_paare = 0;
+    std::vector<double> fehler_ms; // |geschätzte - wahre Druckzeit|
+};
+
+enum class Abgleich { schnitt, kürzester_umlauf, ankunft };
+
+Gerechtigkeit gerechtigkeit(Abgleich verfahren, double beigetreten_vor_ms,
+                            std::vector<double>* fenster = nullptr) {
+    // Dieselben Runden für jedes Verfahren.
     std::mt19937_64 zufall(20261217);
     QRandomGenerator los(7);
-    std::uniform_real_distribution<double> weg(0, 150), schwankung(-20, 20), uhr(-1e6, 1e6);
+    std::uniform_real_distribution<double> weg(0, 150), schwankung(-20, 20), uhr(-1e6, 1e6),
+        gang(-50e-6, 50e-6);
     std::normal_distribution<double> reaktion(250, 40);
-    constexpr int handys = 12, runden = 1000;
-    int unsere_ganz = 0, ankunft_ganz = 0, unser_erster = 0, ankunft_erster = 0, klare_erste = 0;
-    long paare = 0, unsere_paare = 0, ankunft_paare = 0;
-    std::vector<double> fenster;
-    for (int runde = 0; runde < runden; ++runde) {
-        std::vector<double> grund(handys), versatz(handys);
-        std::vector<Uhrabgleich> abgleich(handys);
+    constexpr int handys = 12;
+    Gerechtigkeit g;
+    g.runden = 1000;
+    for (int runde = 0; runde < g.runden; ++runde) {
+        struct Handy {
+            double grund, versatz, gang;
+            Uhrabgleich abgleich;
+            double handyuhr(double t) const { return versatz + t * (1 + gang); }
+        };
+        std::vector<Handy> h(handys);
+        for (Handy& x : h)
+            x = {weg(zufall), uhr(zufall), gang(zufall), {}};
+        const auto unterwegs = [&](const Handy& x) {
+            return std::max(0.0, x.grund + schwankung(zufall));
+        };
         double jetzt = 0;
-        for (int h = 0; h < handys; ++h) {
-            grund[std::size_t(h)] = weg(zufall);
-            versatz[std::size_t(h)] = uhr(zufall);
+        struct Probe {
+            double gesendet, handy, angekommen;
+        };
+        std::vector<Probe> beste(handys, {0, 0, 1e18});
+        const double offen = beigetreten_vor_ms;
+        // Nur Pings, deren Pong vor dem Öffnen zurück ist.
+        for (int ping = 0; jetzt + 500 <= offen; ++ping) {
+            for (Handy& x : h) {
+                const double hin = unterwegs(x);
+                const double zurück = unterwegs(x);
+                const Probe p{jetzt, x.handyuhr(jetzt + hin), jetzt + hin + zurück};
+                x.abgleich.probe(p.gesendet, p.handy, p.angekommen);
+                Probe& b = beste[std::size_t(&x - h.data())];
+                if (p.angekommen - p.gesendet < b.angekommen - b.gesendet)
+                    b = p;
+            }
+            jetzt += ping + 1 < Uhrabgleich::schnelle_pings ? Uhrabgleich::schnell_ms
+                                                            : Uhrabgleich::später_ms;
         }
-        // Pings wie im Spiel: acht im Abstand von 250 ms, dann alle 2 s; 16 Proben hat ein Handy
-        // nach gut 18 s, also ab der zweiten oder dritten Frage.
-        for (int ping = 0; ping < PROBEN; ++ping, jetzt += 250)
-            for (int h = 0; h < handys; ++h) {
-                const double hin = std::max(0.0, grund[std::size_t(h)] + schwankung(zufall));
-                const double zurück = std::max(0.0, grund[std::size_t(h)] + schwankung(zufall));
-                abgleich[std::size_t(h)].probe(jetzt, jetzt + hin + versatz[std::size_t(h)],
-                                               jetzt + hin + zurück);
+        if (verfahren == Abgleich::kürzester_umlauf)
+            for (std::size_t i = 0; i < h.size(); ++i) {
+                h[i].abgleich = {};
+                h[i].abgleich.probe(beste[i].gesendet, beste[i].handy, beste[i].angekommen);
             }
         std::vector<double> umläufe;
-        for (const Uhrabgleich& a : abgleich)
-            umläufe.push_back(a.umlauf_ms());
-        const double offen = jetzt + 100;
+        for (const Handy& x : h)
+            umläufe.push_back(x.abgleich.umlauf_ms());
         Buzzerrunde buzzer(los);
         buzzer.ankündigen(offen, Buzzerrunde::sammelfenster(umläufe));
-        fenster.push_back(Buzzerrunde::sammelfenster(umläufe));
+        if (fenster)
+            fenster->push_back(Buzzerrunde::sammelfenster(umläufe));
         struct Druck {
             int h;
             double druck, ankunft;
         };
         std::vector<Druck> drücke;
-        for (int h = 0; h < handys; ++h) {
+        for (int i = 0; i < handys; ++i) {
             const double druck = offen + std::max(1.0, reaktion(zufall));
-            drücke.push_back(
-                {h, druck, druck + std::max(0.0, grund[std::size_t(h)] + schwankung(zufall))});
+            drücke.push_back({i, druck, druck + unterwegs(h[std::size_t(i)])});
         }
         std::sort(drücke.begin(), drücke.end(),
                   [](const Druck& a, const Druck& b) { return a.ankunft < b.ankunft; });
-        for (const Druck& d : drücke) {
-            if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um)
-                buzzer.entscheiden(d.ankunft);
-            buzzer.drücken(d.h, d.druck + versatz[std::size_t(d.h)], abgleich[std::size_t(d.h)],
-                           d.ankunft);
-        }
-        if (const auto um = buzzer.entscheidung_um())
-            buzzer.entscheiden(*um);
+        std::vector<int> reihe;
         std::vector<double> druck_von(handys);
         for (const Druck& d : drücke)
             druck_von[std::size_t(d.h)] = d.druck;
-        const auto richtig = [&](const std::vector<int>& reihe, long& gute) {
-            bool alle = true;
-            for (std::size_t i = 0; i < reihe.size(); ++i)
-                for (std::size_t j = i + 1; j < reihe.size(); ++j) {
-                    const double a = druck_von[std::size_t(reihe[i])];
-                    const double b = druck_von[std::size_t(reihe[j])];
-                    if (std::abs(a - b) < 10)
-                        continue;
-                    if (a < b)
-                        ++gute;
-                    else
-                        alle = false;
-                }
-            return alle;
-        };
-        std::vector<int> unsere, ankunft;
-        for (const Buzzdruck& d : buzzer.reihenfolge())
-            unsere.push_back(d.spieler);
-        for (const Druck& d : drücke)
-            ankunft.push_back(d.h);
-        long gesamt = 0;
-        for (int i = 0; i < handys; ++i)
-            for (int j = i + 1; j < handys; ++j)
-                gesamt += std::abs(druck_von[std::size_t(i)] - druck_von[std::size_t(j)]) >= 10;
-        paare += gesamt;
-        unsere_ganz += richtig(unsere, unsere_paare);
-        ankunft_ganz += richtig(ankunft, ankunft_paare);
+        if (verfahren == Abgleich::ankunft) {
+            for (const Druck& d : drücke)
+                reihe.push_back(d.h);
+        } else {
+            for (const Druck& d : drücke) {
+                if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um)
+                    buzzer.entscheiden(d.ankunft);
+                const Handy& x = h[std::size_t(d.h)];
+                buzzer.drücken(d.h, x.handyuhr(d.druck), x.abgleich, d.ankunft);
+            }
+            if (const auto um = buzzer.entscheidung_um())
+                buzzer.entscheiden(*um);
+            for (const Buzzdruck& d : buzzer.reihenfolge()) {
+                reihe.push_back(d.spieler);
+                g.fehler_ms.push_back(std::abs(d.druck_ms - druck_von[std::size_t(d.spieler)]));
+            }
+        }
+        bool alle = true;
+        for (std::size_t i = 0; i < reihe.size(); ++i)
+            for (std::size_t j = i + 1; j < reihe.size(); ++j) {
+                const double a = druck_von[std::size_t(reihe[i])];
+                const double b = druck_von[std::size_t(reihe[j])];
+                if (std::abs(a - b) < 10)
+                    continue;
+                ++g.paare;
+                if (a < b)
+                    ++g.gute_paare;
+                else
+                    alle = false;
+            }
+        g.ganz += alle;
         // Der Erste zählt nur, wo der Zweite mindestens 10 ms später drückte; darunter ist es
         // (unter 5 ms) ein Los oder keine Aussage.
         std::vector<double> geordnet = druck_von;
         std::sort(geordnet.begin(), geordnet.end());
         if (geordnet[1] - geordnet[0] >= 10) {
-            const int wahrer_erster =
-                int(std::min_element(druck_von.begin(), druck_von.end()) - druck_von.begin());
-            ++klare_erste;
-            unser_erster += unsere.front() == wahrer_erster;
-            ankunft_erster += ankunft.front() == wahrer_erster;
+            ++g.klare_erste;
+            g.erster += reihe.front() == int(std::min_element(druck_von.begin(), druck_von.end()) -
+                                             druck_von.begin());
         }
     }
-    std::printf("Gerechtigkeit: 12 Handys, Wege 0-150 ms ±20 ms, %d Runden, Sammelfenster p50 "
-                "%.0f ms, p95 %.0f ms\n",
-                runden, perzentil(fenster, 50), perzentil(fenster, 95));
-    std::printf("  Runden ganz richtig (alle Paare >= 10 ms): unsere %.1f %%, Ankunft %.1f %%\n",
-                100.0 * unsere_ganz / runden, 100.0 * ankunft_ganz / runden);
-    std::printf("  Paare >= 10 ms richtig: unsere %.2f %%, Ankunft %.2f %%\n",
-                100.0 * double(unsere_paare) / double(paare),
-                100.0 * double(ankunft_paare) / double(paare));
-    std::printf("  richtiger Erster (%d Runden mit >= 10 ms Vorsprung): unsere %.1f %%, "
-                "Ankunft %.1f %%\n",
-                klare_erste, 100.0 * unser_erster / std::max(1, klare_erste),
-                100.0 * ankunft_erster / std::max(1, klare_erste));
+    return g;
+}
+
+void gerechtigkeit() {
+    std::vector<double> fenster;
+    const Gerechtigkeit unsere = gerechtigkeit(Abgleich::schnitt, 18000, &fenster);
+    const Gerechtigkeit neu = gerechtigkeit(Abgleich::schnitt, 6000);
+    const Gerechtigkeit beste = gerechtigkeit(Abgleich::kürzester_umlauf, 18000);
+    const Gerechtigkeit ankunft = gerechtigkeit(Abgleich::ankunft, 18000);
+    std::printf("Gerechtigkeit: 12 Handys, Wege 0-150 ms ±20 ms, Uhren ±50 ppm, %d Runden, "
+                "Sammelfenster p50 %.0f ms, p95 %.0f ms\n",
+                unsere.runden, perzentil(fenster, 50), perzentil(fenster, 95));
+    std::printf("  %-42s %10s %10s %12s %18s\n", "", "Runden ok", "Paare ok", "Erster ok",
+                "Fehler p50/p99");
+    for (const auto& [name, g] : {std::pair{"Schnitt der Grenzen (unsere)", &unsere},
+                                  std::pair{"  dieselben, beigetreten erst vor 6 s", &neu},
+                                  std::pair{"nur die Probe mit kürzestem Umlauf", &beste},
+                                  std::pair{"Ankunft (wie andere)", &ankunft}}) {
+        std::printf("  %-42s %9.1f %% %9.2f %% %10.1f %%", name, 100.0 * g->ganz / g->runden,
+                    100.0 * double(g->gute_paare) / double(std::max(1L, g->paare)),
+                    100.0 * g->erster / std::max(1, g->klare_erste));
+        if (g->fehler_ms.empty())
+            std::printf("\n");
+        else
+            std::printf(" %7.2f / %5.2f ms\n", perzentil(g->fehler_ms, 50),
+                        perzentil(g->fehler_ms, 99));
+    }
     // Ziel: höchstens 1 % der Runden mit einem falsch geordneten Paar; daneben die Ankunft.
-    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar / Ziel 1 %",
-                        100.0 - 100.0 * unsere_ganz / runden, 1.0, "%", 1.0);
-    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar, unsere / Ankunft",
-                        100.0 - 100.0 * unsere_ganz / runden, 100.0 - 100.0 * ankunft_ganz / runden,
-                        "%", 1.0);
+    const double falsch = 100.0 - 100.0 * unsere.ganz / unsere.runden;
+    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar / Ziel 1 %", falsch, 1.0, "%", 1.0);
+    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar, unsere / Ankunft", falsch,
+                        100.0 - 100.0 * ankunft.ganz / ankunft.runden, "%", 1.0);
 }
 
 // --- Handys über das Netz ------------------------------------------------------------------------
@@ -290,7 +329,7 @@ void buzz_bis_zug() {
     if (!wirt.starten(QStringLiteral("buzzer")))
         return;
     auto handys = beitreten(wirt, 4);
-    QTest::qWait(2500); // Uhrabgleich: die ersten acht Pings
+    QTest::qWait(4000); // Uhrabgleich: die ersten, raschen Pings
     std::vector<double> zeiten;
     for (int runde = 1; runde <= 40; ++runde) {
         for (auto& h : handys)
@@ -353,6 +392,9 @@ Verbrauch ruhe(int anzahl) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     gerechtigkeit();
+    // "gerechtigkeit" allein: nur die Simulation, ohne Netz.
+    if (app.arguments().contains(QStringLiteral("gerechtigkeit")))
+        return 0;
     buzz_bis_zug();
 
     int bestätigt_1 = 0, server_1 = 0, bestätigt_100 = 0, server_100 = 0;
