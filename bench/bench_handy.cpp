@@ -4,9 +4,12 @@
 //  2. Vom Buzz bis zum Zug (Sammelfenster inklusive), auf 127.0.0.1.
 //  3. 100 Handys antworten zugleich auf 127.0.0.1: jede Antwort bestätigt, keine doppelt, p95;
 //     Vergleich: ein einzelnes Handy im selben Lauf.
-//  4. 100 verbundene Handys ohne Frage: Rechenzeit und Speicher des Servers gegen 0 Handys.
-// Der Server läuft im Testwirt (derselbe Handy-Server wie im Spiel) als eigener Prozess.
+//  4. 100 verbundene Handys an der Tafel zum Beitreten: Rechenzeit und Speicher von quiz selbst
+//     gegen quiz mit dem Demo-Spiel ohne Handys.
+// Für 2. und 3. läuft der Server im Testwirt (derselbe Handy-Server wie im Spiel) als eigener
+// Prozess.
 #include "bench/ergebnis.h"
+#include "bench/kindprozess.h"
 #include "handy/buzzerordnung.h"
 
 #include <QCoreApplication>
@@ -16,6 +19,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 #include <algorithm>
@@ -375,16 +380,59 @@ Verbrauch verbrauch(qint64 pid) {
     return v;
 }
 
-// Rechenzeit (Anteil eines Kerns) und Speicher des Servers in 10 s Ruhe.
-Verbrauch ruhe(int anzahl) {
-    Wirt wirt;
-    if (!wirt.starten(QStringLiteral("alle")))
+// Rechenzeit (Anteil eines Kerns) und Speicher des Spielers quiz selbst in 10 s Ruhe: mit dem
+// Demo-Spiel ohne Handys, und mit Handy=2 an der Tafel zum Beitreten mit `anzahl` verbundenen
+// Handys, die nur auf Pings antworten.
+Verbrauch quiz_ruhe(int anzahl, bool handys) {
+    QTemporaryDir ordner;
+    if (!ordner.isValid() || !spiel_kopieren(QStringLiteral(DEMO_ORDNER), ordner.path()))
         return {};
-    auto handys = beitreten(wirt, anzahl);
-    QTest::qWait(3000); // die schnellen Pings am Anfang vorbei
-    const Verbrauch vorher = verbrauch(wirt.prozess.processId());
+    QProcess quiz;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (handys) {
+        // Ein freier Port, den quiz gleich selbst nimmt.
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QFile ini(ordner.filePath(QStringLiteral("quiz.ini")));
+        if (!ini.open(QIODevice::Append))
+            return {};
+        ini.write(QStringLiteral("Handy=2\r\nHandyport=%1\r\nHandyadresse=127.0.0.1\r\n")
+                      .arg(port)
+                      .toLatin1());
+        ini.close();
+        umgebung.insert(QStringLiteral("QUIZ_HANDY_MELDEN"), QStringLiteral("1"));
+    }
+    quiz.setProcessEnvironment(umgebung);
+    quiz.setWorkingDirectory(ordner.path());
+    quiz.start(QStringLiteral(QUIZ_PROGRAMM), {});
+    if (!quiz.waitForStarted(10000))
+        return {};
+    Wirt wirt; // nur Port und Code, der Prozess ist quiz
+    std::vector<std::unique_ptr<Handy>> verbunden;
+    if (handys) {
+        if (!QTest::qWaitFor([&] { return quiz.canReadLine(); }, 10000)) {
+            quiz.kill();
+            quiz.waitForFinished(3000);
+            return {};
+        }
+        const QStringList kopf = QString::fromUtf8(quiz.readLine()).trimmed().split(u' ');
+        wirt.port = quint16(kopf.value(1).toUInt());
+        wirt.code = kopf.value(2);
+        verbunden = beitreten(wirt, anzahl);
+    }
+    QTest::qWait(5000); // Start, Beitritte und die raschen Pings vorbei
+    const Verbrauch vorher = verbrauch(quiz.processId());
     QTest::qWait(10000);
-    const Verbrauch nachher = verbrauch(wirt.prozess.processId());
+    const Verbrauch nachher = verbrauch(quiz.processId());
+    verbunden.clear();
+    quiz.terminate(); // nur dieser eine, selbst gestartete Prozess
+    if (!quiz.waitForFinished(5000)) {
+        quiz.kill();
+        quiz.waitForFinished(3000);
+    }
     return {(nachher.sekunden_cpu - vorher.sekunden_cpu) / 10.0, nachher.rss_kib};
 }
 } // namespace
@@ -407,14 +455,16 @@ int main(int argc, char** argv) {
     ergebnis_verhältnis("100 Handys: Antworten verloren oder doppelt",
                         std::abs(500.0 - server_100) + std::abs(500.0 - bestätigt_100), 1, "", 0.0);
 
-    const Verbrauch leer = ruhe(0);
-    const Verbrauch voll = ruhe(100);
-    std::printf("Ruhe: 0 Handys %.2f %% eines Kerns, %.0f KiB; 100 Handys %.2f %% eines Kerns, "
-                "%.0f KiB\n",
-                100 * leer.sekunden_cpu, leer.rss_kib, 100 * voll.sekunden_cpu, voll.rss_kib);
-    ergebnis_verhältnis("100 Handys in Ruhe: Anteil eines Kerns / 1 %", 100 * voll.sekunden_cpu,
-                        1.0, "%", 1.0);
-    ergebnis_abstand("100 Handys in Ruhe: Speicher", voll.rss_kib / 1024, leer.rss_kib / 1024,
-                     "MiB", 10);
+    const Verbrauch demo = quiz_ruhe(0, false);
+    const Verbrauch tafel = quiz_ruhe(0, true);
+    const Verbrauch voll = quiz_ruhe(100, true);
+    std::printf("quiz in Ruhe (10 s): Demo ohne Handys %.2f %% eines Kerns, %.0f KiB; Tafel ohne "
+                "Handys %.2f %%, %.0f KiB; 100 Handys verbunden %.2f %%, %.0f KiB\n",
+                100 * demo.sekunden_cpu, demo.rss_kib, 100 * tafel.sekunden_cpu, tafel.rss_kib,
+                100 * voll.sekunden_cpu, voll.rss_kib);
+    ergebnis_verhältnis("quiz, 100 Handys in Ruhe: Anteil eines Kerns / 1 %",
+                        100 * voll.sekunden_cpu, 1.0, "%", 1.0);
+    ergebnis_abstand("quiz, 100 Handys in Ruhe: Speicher gegen Demo", voll.rss_kib / 1024,
+                     demo.rss_kib / 1024, "MiB", 10);
     return 0;
 }

@@ -301,6 +301,10 @@
     };
     window.addEventListener("online", sofort);
     document.addEventListener("visibilitychange", () => { if (!document.hidden) sofort(); });
+    // Ein eingefrorener Tab (Hintergrund, Schlaf) meldet sich mit resume zurück, ein Tab aus
+    // dem Zurück-Speicher mit pageshow.
+    document.addEventListener("resume", sofort);
+    window.addEventListener("pageshow", (e) => { if (e.persisted) sofort(); });
     verbinden();
   }
   init();

@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr int handyhöhe = 6585 + 300; // unter der Spielerleiste eine Zeile für den Stand
@@ -39,6 +40,13 @@ bool quizform::handy_starten() {
                                   Symbol::warnung);
         m_handy.reset();
         return false;
+    }
+    // Für Messungen von außen (bench/): Port und Spielcode auf die Standardausgabe, und viele
+    // Handys von einer Adresse dürfen beitreten.
+    if (qEnvironmentVariableIsSet("QUIZ_HANDY_MELDEN")) {
+        m_handy->setze_beitrittsgrenze(1'000'000);
+        std::printf("handy %d %s\n", int(m_handy->port()), qPrintable(m_handy->spielcode()));
+        std::fflush(stdout);
     }
     // Verzögert: die Regeln des Spiels warten in Pausen, und das soll nicht mitten in der
     // Verarbeitung einer Netzwerknachricht geschehen.
