@@ -363,6 +363,7 @@ void buzz_bis_zug() {
 struct Verbrauch {
     double sekunden_cpu = 0;
     double rss_kib = 0;
+    double anon_kib = 0; // davon eigener Speicher, ohne die Seiten geladener Bibliotheken
 };
 Verbrauch verbrauch(qint64 pid) {
     Verbrauch v;
@@ -377,6 +378,8 @@ Verbrauch verbrauch(qint64 pid) {
         for (const QByteArray& zeile : status.readAll().split('\n'))
             if (zeile.startsWith("VmRSS:"))
                 v.rss_kib = zeile.mid(6).trimmed().split(' ').value(0).toDouble();
+            else if (zeile.startsWith("RssAnon:"))
+                v.anon_kib = zeile.mid(8).trimmed().split(' ').value(0).toDouble();
     return v;
 }
 
@@ -433,7 +436,7 @@ Verbrauch quiz_ruhe(int anzahl, bool handys) {
         quiz.kill();
         quiz.waitForFinished(3000);
     }
-    return {(nachher.sekunden_cpu - vorher.sekunden_cpu) / 10.0, nachher.rss_kib};
+    return {(nachher.sekunden_cpu - vorher.sekunden_cpu) / 10.0, nachher.rss_kib, nachher.anon_kib};
 }
 } // namespace
 
@@ -458,10 +461,15 @@ int main(int argc, char** argv) {
     const Verbrauch demo = quiz_ruhe(0, false);
     const Verbrauch tafel = quiz_ruhe(0, true);
     const Verbrauch voll = quiz_ruhe(100, true);
-    std::printf("quiz in Ruhe (10 s): Demo ohne Handys %.2f %% eines Kerns, %.0f KiB; Tafel ohne "
-                "Handys %.2f %%, %.0f KiB; 100 Handys verbunden %.2f %%, %.0f KiB\n",
-                100 * demo.sekunden_cpu, demo.rss_kib, 100 * tafel.sekunden_cpu, tafel.rss_kib,
-                100 * voll.sekunden_cpu, voll.rss_kib);
+    // Der Server von Qt lädt beim Anlegen Qts TLS-Erweiterungen samt OpenSSL, auch ohne TLS;
+    // das zählt in den Seiten der Bibliotheken mit.
+    std::printf("quiz in Ruhe (10 s), Anteil eines Kerns, Speicher (davon eigener):\n"
+                "  Demo ohne Handys      %.2f %%, %.0f KiB (%.0f KiB)\n"
+                "  Tafel, keine Handys   %.2f %%, %.0f KiB (%.0f KiB)\n"
+                "  Tafel, 100 Handys     %.2f %%, %.0f KiB (%.0f KiB)\n",
+                100 * demo.sekunden_cpu, demo.rss_kib, demo.anon_kib, 100 * tafel.sekunden_cpu,
+                tafel.rss_kib, tafel.anon_kib, 100 * voll.sekunden_cpu, voll.rss_kib,
+                voll.anon_kib);
     ergebnis_verhältnis("quiz, 100 Handys in Ruhe: Anteil eines Kerns / 1 %",
                         100 * voll.sekunden_cpu, 1.0, "%", 1.0);
     ergebnis_abstand("quiz, 100 Handys in Ruhe: Speicher gegen Demo", voll.rss_kib / 1024,
