@@ -374,12 +374,14 @@ Verbrauch verbrauch(qint64 pid) {
                          double(sysconf(_SC_CLK_TCK));
     }
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& zeile : status.readAll().split('\n'))
-            if (zeile.startsWith("VmRSS:"))
-                v.rss_kib = zeile.mid(6).trimmed().split(' ').value(0).toDouble();
-            else if (zeile.startsWith("RssAnon:"))
-                v.anon_kib = zeile.mid(8).trimmed().split(' ').value(0).toDouble();
+    if (!status.open(QIODevice::ReadOnly))
+        return v;
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith("VmRSS:"))
+            v.rss_kib = zeile.mid(6).trimmed().split(' ').value(0).toDouble();
+        else if (zeile.startsWith("RssAnon:"))
+            v.anon_kib = zeile.mid(8).trimmed().split(' ').value(0).toDouble();
+    }
     return v;
 }
 
