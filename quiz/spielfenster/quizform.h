@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+class Bestentafel;
 class Handyserver;
 class Handytafel;
 class Highscoreform;
@@ -240,5 +241,6 @@ class quizform : public QWidget {
     std::array<QLabel*, 4> tastenlabel{};   // Label3 bis Label6
     std::array<QFrame*, 7> rahmen{};        // Shape1 bis Shape7
     Handytafel* handytafel = nullptr;
+    Bestentafel* bestentafel = nullptr;
     QLabel* handystatus = nullptr;
 };
