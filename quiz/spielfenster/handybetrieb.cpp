@@ -135,7 +135,7 @@ bool quizform::handy_start_erlaubt() {
     }
     // Im Spiel bleiben ein kleiner QR-Code und der Code für Nachzügler.
     handytafel->kompakt(true);
-    handytafel->setGeometry(twips(240, 240, 1500, 1800));
+    handytafel->setGeometry(twips(240, 240, 2100, 2400));
     return true;
 }
 

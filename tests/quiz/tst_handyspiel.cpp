@@ -286,6 +286,24 @@ class tst_handyspiel : public Spielfenstertest {
         QTRY_COMPARE(anna->letzte("frage").value("frage").toInt(), frage + 1);
     }
 
+    // Im Spiel bleiben ein kleiner QR-Code und der Code für Nachzügler, beide ganz zu sehen.
+    void imSpielBleibenQrUndCodeGanzZuSehen() {
+        QVERIFY(starten(handy_ini(2, freier_port()), einfache_fragen(3)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        QVERIFY(anna);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage"));
+        auto* code = element<QLabel>(QStringLiteral("spielcode"));
+        auto* qr = element<QrBild>(QStringLiteral("qrcode"));
+        QTRY_VERIFY(code->isVisible() && qr->isVisible());
+        QVERIFY(!element<QWidget>(QStringLiteral("handylink"))->isVisible());
+        QVERIFY2(
+            code->sizeHint().width() <= code->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(code->sizeHint().width()).arg(code->width())));
+        QVERIFY(!code->geometry().intersects(qr->geometry()));
+        QVERIFY(qr->width() >= 80 && qr->height() >= 80);
+    }
+
     // Ab fünf Handys steht statt der vier Felder der Spielerleiste die Bestenliste da, und
     // sie bleibt es auch, wenn die nächste Frage kommt.
     void bestenlisteErsetztDieLeisteAbFuenfHandys() {
