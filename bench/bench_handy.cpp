@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unistd.h>
 #include <vector>
@@ -48,6 +49,8 @@ struct Gerechtigkeit {
     int runden = 0, ganz = 0, erster = 0, klare_erste = 0;
     long paare = 0, gute_paare = 0;
     std::vector<double> fehler_ms; // |geschätzte - wahre Druckzeit|
+    // Vom ersten Druck bis die Reihenfolge feststeht: Weg des ersten Drucks und Sammelfenster.
+    std::vector<double> bis_entschieden_ms;
 };
 
 enum class Abgleich { schnitt, kürzester_umlauf, ankunft };
@@ -126,14 +129,26 @@ Gerechtigkeit gerechtigkeit(Abgleich verfahren, double beigetreten_vor_ms,
             for (const Druck& d : drücke)
                 reihe.push_back(d.h);
         } else {
+            std::optional<double> entschieden;
             for (const Druck& d : drücke) {
-                if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um)
+                if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um) {
                     buzzer.entscheiden(d.ankunft);
+                    entschieden = um;
+                }
                 const Handy& x = h[std::size_t(d.h)];
                 buzzer.drücken(d.h, x.handyuhr(d.druck), x.abgleich, d.ankunft);
             }
-            if (const auto um = buzzer.entscheidung_um())
+            if (const auto um = buzzer.entscheidung_um()) {
                 buzzer.entscheiden(*um);
+                entschieden = um;
+            }
+            if (entschieden)
+                g.bis_entschieden_ms.push_back(*entschieden -
+                                               std::min_element(drücke.begin(), drücke.end(),
+                                                                [](const Druck& a, const Druck& b) {
+                                                                    return a.druck < b.druck;
+                                                                })
+                                                   ->druck);
             for (const Buzzdruck& d : buzzer.reihenfolge()) {
                 reihe.push_back(d.spieler);
                 g.fehler_ms.push_back(std::abs(d.druck_ms - druck_von[std::size_t(d.spieler)]));
@@ -190,6 +205,10 @@ void gerechtigkeit() {
             std::printf(" %7.2f / %5.2f ms\n", perzentil(g->fehler_ms, 50),
                         perzentil(g->fehler_ms, 99));
     }
+    std::printf("  vom ersten Druck bis zur Entscheidung (Weg und Sammelfenster, ohne "
+                "Verarbeitung und Anzeige): p50 %.0f ms, p95 %.0f ms, längste %.0f ms\n",
+                perzentil(unsere.bis_entschieden_ms, 50), perzentil(unsere.bis_entschieden_ms, 95),
+                perzentil(unsere.bis_entschieden_ms, 100));
     // Ziel: höchstens 1 % der Runden mit einem falsch geordneten Paar; daneben die Ankunft.
     const double falsch = 100.0 - 100.0 * unsere.ganz / unsere.runden;
     ergebnis_verhältnis("Buzzer: Runden mit falschem Paar / Ziel 1 %", falsch, 1.0, "%", 1.0);
