@@ -463,22 +463,30 @@ Verbrauch quiz_ruhe(int anzahl, bool handys) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    gerechtigkeit();
-    // "gerechtigkeit" allein: nur die Simulation, ohne Netz.
-    if (app.arguments().contains(QStringLiteral("gerechtigkeit")))
+    // Ohne Argument alles; sonst nur die genannten Teile: gerechtigkeit zug antworten ruhe.
+    const QStringList teile = app.arguments().mid(1);
+    const auto teil = [&](const char* name) {
+        return teile.isEmpty() || teile.contains(QLatin1String(name));
+    };
+    if (teil("gerechtigkeit"))
+        gerechtigkeit();
+    if (teil("zug"))
+        buzz_bis_zug();
+
+    if (teil("antworten")) {
+        int bestätigt_1 = 0, server_1 = 0, bestätigt_100 = 0, server_100 = 0;
+        const double einzeln = antworten_p95(1, bestätigt_1, server_1);
+        const double hundert = antworten_p95(100, bestätigt_100, server_100);
+        std::printf("100 Handys antworten (5 Fragen): %d von 500 bestätigt, beim Server %d "
+                    "Antworten; p95 %.1f ms, ein Handy allein p95 %.1f ms\n",
+                    bestätigt_100, server_100, hundert, einzeln);
+        ergebnis_verhältnis("100 Handys: Antwort p95 / Ziel 100 ms", hundert, 100, "ms", 1.0);
+        ergebnis_verhältnis("100 Handys: Antworten verloren oder doppelt",
+                            std::abs(500.0 - server_100) + std::abs(500.0 - bestätigt_100), 1, "",
+                            0.0);
+    }
+    if (!teil("ruhe"))
         return 0;
-    buzz_bis_zug();
-
-    int bestätigt_1 = 0, server_1 = 0, bestätigt_100 = 0, server_100 = 0;
-    const double einzeln = antworten_p95(1, bestätigt_1, server_1);
-    const double hundert = antworten_p95(100, bestätigt_100, server_100);
-    std::printf("100 Handys antworten (5 Fragen): %d von 500 bestätigt, beim Server %d Antworten; "
-                "p95 %.1f ms, ein Handy allein p95 %.1f ms\n",
-                bestätigt_100, server_100, hundert, einzeln);
-    ergebnis_verhältnis("100 Handys: Antwort p95 / Ziel 100 ms", hundert, 100, "ms", 1.0);
-    ergebnis_verhältnis("100 Handys: Antworten verloren oder doppelt",
-                        std::abs(500.0 - server_100) + std::abs(500.0 - bestätigt_100), 1, "", 0.0);
-
     const Verbrauch demo = quiz_ruhe(0, false);
     const Verbrauch tafel = quiz_ruhe(0, true);
     const Verbrauch voll = quiz_ruhe(100, true);
