@@ -4,9 +4,12 @@
 //  2. Vom Buzz bis zum Zug (Sammelfenster inklusive), auf 127.0.0.1.
 //  3. 100 Handys antworten zugleich auf 127.0.0.1: jede Antwort bestätigt, keine doppelt, p95;
 //     Vergleich: ein einzelnes Handy im selben Lauf.
-//  4. 100 verbundene Handys ohne Frage: Rechenzeit und Speicher des Servers gegen 0 Handys.
-// Der Server läuft im Testwirt (derselbe Handy-Server wie im Spiel) als eigener Prozess.
+//  4. 100 verbundene Handys an der Tafel zum Beitreten: Rechenzeit und Speicher von quiz selbst
+//     gegen quiz mit dem Demo-Spiel ohne Handys.
+// Für 2. und 3. läuft der Server im Testwirt (derselbe Handy-Server wie im Spiel) als eigener
+// Prozess.
 #include "bench/ergebnis.h"
+#include "bench/kindprozess.h"
 #include "handy/buzzerordnung.h"
 
 #include <QCoreApplication>
@@ -16,18 +19,17 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
 #include <unistd.h>
 #include <vector>
-
-#ifndef PROBEN
-#define PROBEN 16
-#endif
 
 namespace {
 double perzentil(std::vector<double> werte, double p) {
@@ -38,119 +40,180 @@ double perzentil(std::vector<double> werte, double p) {
 }
 
 // --- 1. Gerechtigkeit, simuliert ---------------------------------------------------------------
-void gerechtigkeit() {
+// Jedes Handy hat seinen Grundweg (0 bis 150 ms, hin und zurück gleich) und auf jedem einzelnen
+// Weg ±20 ms Schwankung, gleich verteilt, nie unter null. Seine Uhr steht beliebig weit weg und
+// geht bis 50 Millionstel falsch. Gepingt wird wie im Spiel (erst rasch, dann alle 2 s); die
+// Buzzer gehen 18 s nach dem Beitritt auf, in der zweiten Zeile nur 6 s danach (ein Nachzügler
+// oder ein eben neu verbundenes Handy). Gedrückt wird 250 ± 40 ms nach dem Öffnen.
+struct Gerechtigkeit {
+    int runden = 0, ganz = 0, erster = 0, klare_erste = 0;
+    long paare = 0, gute_paare = 0;
+    std::vector<double> fehler_ms; // |geschätzte - wahre Druckzeit|
+    // Vom ersten Druck bis die Reihenfolge feststeht: Weg des ersten Drucks und Sammelfenster.
+    std::vector<double> bis_entschieden_ms;
+};
+
+enum class Abgleich { schnitt, kürzester_umlauf, ankunft };
+
+Gerechtigkeit gerechtigkeit(Abgleich verfahren, double beigetreten_vor_ms,
+                            std::vector<double>* fenster = nullptr) {
+    // Dieselben Runden für jedes Verfahren.
     std::mt19937_64 zufall(20261217);
     QRandomGenerator los(7);
-    std::uniform_real_distribution<double> weg(0, 150), schwankung(-20, 20), uhr(-1e6, 1e6);
+    std::uniform_real_distribution<double> weg(0, 150), schwankung(-20, 20), uhr(-1e6, 1e6),
+        gang(-50e-6, 50e-6);
     std::normal_distribution<double> reaktion(250, 40);
-    constexpr int handys = 12, runden = 1000;
-    int unsere_ganz = 0, ankunft_ganz = 0, unser_erster = 0, ankunft_erster = 0, klare_erste = 0;
-    long paare = 0, unsere_paare = 0, ankunft_paare = 0;
-    std::vector<double> fenster;
-    for (int runde = 0; runde < runden; ++runde) {
-        std::vector<double> grund(handys), versatz(handys);
-        std::vector<Uhrabgleich> abgleich(handys);
+    constexpr int handys = 12;
+    Gerechtigkeit g;
+    g.runden = 1000;
+    for (int runde = 0; runde < g.runden; ++runde) {
+        struct Handy {
+            double grund, versatz, gang;
+            Uhrabgleich abgleich;
+            double handyuhr(double t) const { return versatz + t * (1 + gang); }
+        };
+        std::vector<Handy> h(handys);
+        for (Handy& x : h)
+            x = {weg(zufall), uhr(zufall), gang(zufall), {}};
+        const auto unterwegs = [&](const Handy& x) {
+            return std::max(0.0, x.grund + schwankung(zufall));
+        };
         double jetzt = 0;
-        for (int h = 0; h < handys; ++h) {
-            grund[std::size_t(h)] = weg(zufall);
-            versatz[std::size_t(h)] = uhr(zufall);
+        struct Probe {
+            double gesendet, handy, angekommen;
+        };
+        std::vector<Probe> beste(handys, {0, 0, 1e18});
+        const double offen = beigetreten_vor_ms;
+        // Nur Pings, deren Pong vor dem Öffnen zurück ist.
+        for (int ping = 0; jetzt + 500 <= offen; ++ping) {
+            for (Handy& x : h) {
+                const double hin = unterwegs(x);
+                const double zurück = unterwegs(x);
+                const Probe p{jetzt, x.handyuhr(jetzt + hin), jetzt + hin + zurück};
+                x.abgleich.probe(p.gesendet, p.handy, p.angekommen);
+                Probe& b = beste[std::size_t(&x - h.data())];
+                if (p.angekommen - p.gesendet < b.angekommen - b.gesendet)
+                    b = p;
+            }
+            jetzt += ping + 1 < Uhrabgleich::schnelle_pings ? Uhrabgleich::schnell_ms
+                                                            : Uhrabgleich::später_ms;
         }
-        // Pings wie im Spiel: acht im Abstand von 250 ms, dann alle 2 s; 16 Proben hat ein Handy
-        // nach gut 18 s, also ab der zweiten oder dritten Frage.
-        for (int ping = 0; ping < PROBEN; ++ping, jetzt += 250)
-            for (int h = 0; h < handys; ++h) {
-                const double hin = std::max(0.0, grund[std::size_t(h)] + schwankung(zufall));
-                const double zurück = std::max(0.0, grund[std::size_t(h)] + schwankung(zufall));
-                abgleich[std::size_t(h)].probe(jetzt, jetzt + hin + versatz[std::size_t(h)],
-                                               jetzt + hin + zurück);
+        if (verfahren == Abgleich::kürzester_umlauf)
+            for (std::size_t i = 0; i < h.size(); ++i) {
+                h[i].abgleich = {};
+                h[i].abgleich.probe(beste[i].gesendet, beste[i].handy, beste[i].angekommen);
             }
         std::vector<double> umläufe;
-        for (const Uhrabgleich& a : abgleich)
-            umläufe.push_back(a.umlauf_ms());
-        const double offen = jetzt + 100;
+        for (const Handy& x : h)
+            umläufe.push_back(x.abgleich.umlauf_ms());
         Buzzerrunde buzzer(los);
         buzzer.ankündigen(offen, Buzzerrunde::sammelfenster(umläufe));
-        fenster.push_back(Buzzerrunde::sammelfenster(umläufe));
+        if (fenster)
+            fenster->push_back(Buzzerrunde::sammelfenster(umläufe));
         struct Druck {
             int h;
             double druck, ankunft;
         };
         std::vector<Druck> drücke;
-        for (int h = 0; h < handys; ++h) {
+        for (int i = 0; i < handys; ++i) {
             const double druck = offen + std::max(1.0, reaktion(zufall));
-            drücke.push_back(
-                {h, druck, druck + std::max(0.0, grund[std::size_t(h)] + schwankung(zufall))});
+            drücke.push_back({i, druck, druck + unterwegs(h[std::size_t(i)])});
         }
         std::sort(drücke.begin(), drücke.end(),
                   [](const Druck& a, const Druck& b) { return a.ankunft < b.ankunft; });
-        for (const Druck& d : drücke) {
-            if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um)
-                buzzer.entscheiden(d.ankunft);
-            buzzer.drücken(d.h, d.druck + versatz[std::size_t(d.h)], abgleich[std::size_t(d.h)],
-                           d.ankunft);
-        }
-        if (const auto um = buzzer.entscheidung_um())
-            buzzer.entscheiden(*um);
+        std::vector<int> reihe;
         std::vector<double> druck_von(handys);
         for (const Druck& d : drücke)
             druck_von[std::size_t(d.h)] = d.druck;
-        const auto richtig = [&](const std::vector<int>& reihe, long& gute) {
-            bool alle = true;
-            for (std::size_t i = 0; i < reihe.size(); ++i)
-                for (std::size_t j = i + 1; j < reihe.size(); ++j) {
-                    const double a = druck_von[std::size_t(reihe[i])];
-                    const double b = druck_von[std::size_t(reihe[j])];
-                    if (std::abs(a - b) < 10)
-                        continue;
-                    if (a < b)
-                        ++gute;
-                    else
-                        alle = false;
+        if (verfahren == Abgleich::ankunft) {
+            for (const Druck& d : drücke)
+                reihe.push_back(d.h);
+        } else {
+            std::optional<double> entschieden;
+            for (const Druck& d : drücke) {
+                if (const auto um = buzzer.entscheidung_um(); um && d.ankunft >= *um) {
+                    buzzer.entscheiden(d.ankunft);
+                    entschieden = um;
                 }
-            return alle;
-        };
-        std::vector<int> unsere, ankunft;
-        for (const Buzzdruck& d : buzzer.reihenfolge())
-            unsere.push_back(d.spieler);
-        for (const Druck& d : drücke)
-            ankunft.push_back(d.h);
-        long gesamt = 0;
-        for (int i = 0; i < handys; ++i)
-            for (int j = i + 1; j < handys; ++j)
-                gesamt += std::abs(druck_von[std::size_t(i)] - druck_von[std::size_t(j)]) >= 10;
-        paare += gesamt;
-        unsere_ganz += richtig(unsere, unsere_paare);
-        ankunft_ganz += richtig(ankunft, ankunft_paare);
+                const Handy& x = h[std::size_t(d.h)];
+                buzzer.drücken(d.h, x.handyuhr(d.druck), x.abgleich, d.ankunft);
+            }
+            if (const auto um = buzzer.entscheidung_um()) {
+                buzzer.entscheiden(*um);
+                entschieden = um;
+            }
+            if (entschieden)
+                g.bis_entschieden_ms.push_back(*entschieden -
+                                               std::min_element(drücke.begin(), drücke.end(),
+                                                                [](const Druck& a, const Druck& b) {
+                                                                    return a.druck < b.druck;
+                                                                })
+                                                   ->druck);
+            for (const Buzzdruck& d : buzzer.reihenfolge()) {
+                reihe.push_back(d.spieler);
+                g.fehler_ms.push_back(std::abs(d.druck_ms - druck_von[std::size_t(d.spieler)]));
+            }
+        }
+        bool alle = true;
+        for (std::size_t i = 0; i < reihe.size(); ++i)
+            for (std::size_t j = i + 1; j < reihe.size(); ++j) {
+                const double a = druck_von[std::size_t(reihe[i])];
+                const double b = druck_von[std::size_t(reihe[j])];
+                if (std::abs(a - b) < 10)
+                    continue;
+                ++g.paare;
+                if (a < b)
+                    ++g.gute_paare;
+                else
+                    alle = false;
+            }
+        g.ganz += alle;
         // Der Erste zählt nur, wo der Zweite mindestens 10 ms später drückte; darunter ist es
         // (unter 5 ms) ein Los oder keine Aussage.
         std::vector<double> geordnet = druck_von;
         std::sort(geordnet.begin(), geordnet.end());
         if (geordnet[1] - geordnet[0] >= 10) {
-            const int wahrer_erster =
-                int(std::min_element(druck_von.begin(), druck_von.end()) - druck_von.begin());
-            ++klare_erste;
-            unser_erster += unsere.front() == wahrer_erster;
-            ankunft_erster += ankunft.front() == wahrer_erster;
+            ++g.klare_erste;
+            g.erster += reihe.front() == int(std::min_element(druck_von.begin(), druck_von.end()) -
+                                             druck_von.begin());
         }
     }
-    std::printf("Gerechtigkeit: 12 Handys, Wege 0-150 ms ±20 ms, %d Runden, Sammelfenster p50 "
-                "%.0f ms, p95 %.0f ms\n",
-                runden, perzentil(fenster, 50), perzentil(fenster, 95));
-    std::printf("  Runden ganz richtig (alle Paare >= 10 ms): unsere %.1f %%, Ankunft %.1f %%\n",
-                100.0 * unsere_ganz / runden, 100.0 * ankunft_ganz / runden);
-    std::printf("  Paare >= 10 ms richtig: unsere %.2f %%, Ankunft %.2f %%\n",
-                100.0 * double(unsere_paare) / double(paare),
-                100.0 * double(ankunft_paare) / double(paare));
-    std::printf("  richtiger Erster (%d Runden mit >= 10 ms Vorsprung): unsere %.1f %%, "
-                "Ankunft %.1f %%\n",
-                klare_erste, 100.0 * unser_erster / std::max(1, klare_erste),
-                100.0 * ankunft_erster / std::max(1, klare_erste));
+    return g;
+}
+
+void gerechtigkeit() {
+    std::vector<double> fenster;
+    const Gerechtigkeit unsere = gerechtigkeit(Abgleich::schnitt, 18000, &fenster);
+    const Gerechtigkeit neu = gerechtigkeit(Abgleich::schnitt, 6000);
+    const Gerechtigkeit beste = gerechtigkeit(Abgleich::kürzester_umlauf, 18000);
+    const Gerechtigkeit ankunft = gerechtigkeit(Abgleich::ankunft, 18000);
+    std::printf("Gerechtigkeit: 12 Handys, Wege 0-150 ms ±20 ms, Uhren ±50 ppm, %d Runden, "
+                "Sammelfenster p50 %.0f ms, p95 %.0f ms\n",
+                unsere.runden, perzentil(fenster, 50), perzentil(fenster, 95));
+    std::printf("  %-42s %10s %10s %12s %18s\n", "", "Runden ok", "Paare ok", "Erster ok",
+                "Fehler p50/p99");
+    for (const auto& [name, g] : {std::pair{"Schnitt der Grenzen (unsere)", &unsere},
+                                  std::pair{"  dieselben, beigetreten erst vor 6 s", &neu},
+                                  std::pair{"nur die Probe mit kürzestem Umlauf", &beste},
+                                  std::pair{"Ankunft (wie andere)", &ankunft}}) {
+        std::printf("  %-42s %9.1f %% %9.2f %% %10.1f %%", name, 100.0 * g->ganz / g->runden,
+                    100.0 * double(g->gute_paare) / double(std::max(1L, g->paare)),
+                    100.0 * g->erster / std::max(1, g->klare_erste));
+        if (g->fehler_ms.empty())
+            std::printf("\n");
+        else
+            std::printf(" %7.2f / %5.2f ms\n", perzentil(g->fehler_ms, 50),
+                        perzentil(g->fehler_ms, 99));
+    }
+    std::printf("  vom ersten Druck bis zur Entscheidung (Weg und Sammelfenster, ohne "
+                "Verarbeitung und Anzeige): p50 %.0f ms, p95 %.0f ms, längste %.0f ms\n",
+                perzentil(unsere.bis_entschieden_ms, 50), perzentil(unsere.bis_entschieden_ms, 95),
+                perzentil(unsere.bis_entschieden_ms, 100));
     // Ziel: höchstens 1 % der Runden mit einem falsch geordneten Paar; daneben die Ankunft.
-    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar / Ziel 1 %",
-                        100.0 - 100.0 * unsere_ganz / runden, 1.0, "%", 1.0);
-    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar, unsere / Ankunft",
-                        100.0 - 100.0 * unsere_ganz / runden, 100.0 - 100.0 * ankunft_ganz / runden,
-                        "%", 1.0);
+    const double falsch = 100.0 - 100.0 * unsere.ganz / unsere.runden;
+    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar / Ziel 1 %", falsch, 1.0, "%", 1.0);
+    ergebnis_verhältnis("Buzzer: Runden mit falschem Paar, unsere / Ankunft", falsch,
+                        100.0 - 100.0 * ankunft.ganz / ankunft.runden, "%", 1.0);
 }
 
 // --- Handys über das Netz ------------------------------------------------------------------------
@@ -290,7 +353,7 @@ void buzz_bis_zug() {
     if (!wirt.starten(QStringLiteral("buzzer")))
         return;
     auto handys = beitreten(wirt, 4);
-    QTest::qWait(2500); // Uhrabgleich: die ersten acht Pings
+    QTest::qWait(4000); // Uhrabgleich: die ersten, raschen Pings
     std::vector<double> zeiten;
     for (int runde = 1; runde <= 40; ++runde) {
         for (auto& h : handys)
@@ -319,6 +382,7 @@ void buzz_bis_zug() {
 struct Verbrauch {
     double sekunden_cpu = 0;
     double rss_kib = 0;
+    double anon_kib = 0; // davon eigener Speicher, ohne die Seiten geladener Bibliotheken
 };
 Verbrauch verbrauch(qint64 pid) {
     Verbrauch v;
@@ -329,50 +393,115 @@ Verbrauch verbrauch(qint64 pid) {
                          double(sysconf(_SC_CLK_TCK));
     }
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& zeile : status.readAll().split('\n'))
-            if (zeile.startsWith("VmRSS:"))
-                v.rss_kib = zeile.mid(6).trimmed().split(' ').value(0).toDouble();
+    if (!status.open(QIODevice::ReadOnly))
+        return v;
+    for (const QByteArray& zeile : status.readAll().split('\n')) {
+        if (zeile.startsWith("VmRSS:"))
+            v.rss_kib = zeile.mid(6).trimmed().split(' ').value(0).toDouble();
+        else if (zeile.startsWith("RssAnon:"))
+            v.anon_kib = zeile.mid(8).trimmed().split(' ').value(0).toDouble();
+    }
     return v;
 }
 
-// Rechenzeit (Anteil eines Kerns) und Speicher des Servers in 10 s Ruhe.
-Verbrauch ruhe(int anzahl) {
-    Wirt wirt;
-    if (!wirt.starten(QStringLiteral("alle")))
+// Rechenzeit (Anteil eines Kerns) und Speicher des Spielers quiz selbst in 10 s Ruhe: mit dem
+// Demo-Spiel ohne Handys, und mit Handy=2 an der Tafel zum Beitreten mit `anzahl` verbundenen
+// Handys, die nur auf Pings antworten.
+Verbrauch quiz_ruhe(int anzahl, bool handys) {
+    QTemporaryDir ordner;
+    if (!ordner.isValid() || !spiel_kopieren(QStringLiteral(DEMO_ORDNER), ordner.path()))
         return {};
-    auto handys = beitreten(wirt, anzahl);
-    QTest::qWait(3000); // die schnellen Pings am Anfang vorbei
-    const Verbrauch vorher = verbrauch(wirt.prozess.processId());
+    QProcess quiz;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (handys) {
+        // Ein freier Port, den quiz gleich selbst nimmt.
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = probe.serverPort();
+        probe.close();
+        QFile ini(ordner.filePath(QStringLiteral("quiz.ini")));
+        if (!ini.open(QIODevice::Append))
+            return {};
+        ini.write(QStringLiteral("Handy=2\r\nHandyport=%1\r\nHandyadresse=127.0.0.1\r\n")
+                      .arg(port)
+                      .toLatin1());
+        ini.close();
+        umgebung.insert(QStringLiteral("QUIZ_HANDY_MELDEN"), QStringLiteral("1"));
+    }
+    quiz.setProcessEnvironment(umgebung);
+    quiz.setWorkingDirectory(ordner.path());
+    quiz.start(QStringLiteral(QUIZ_PROGRAMM), {});
+    if (!quiz.waitForStarted(10000))
+        return {};
+    Wirt wirt; // nur Port und Code, der Prozess ist quiz
+    std::vector<std::unique_ptr<Handy>> verbunden;
+    if (handys) {
+        if (!QTest::qWaitFor([&] { return quiz.canReadLine(); }, 10000)) {
+            quiz.kill();
+            quiz.waitForFinished(3000);
+            return {};
+        }
+        const QStringList kopf = QString::fromUtf8(quiz.readLine()).trimmed().split(u' ');
+        wirt.port = quint16(kopf.value(1).toUInt());
+        wirt.code = kopf.value(2);
+        verbunden = beitreten(wirt, anzahl);
+    }
+    QTest::qWait(5000); // Start, Beitritte und die raschen Pings vorbei
+    const Verbrauch vorher = verbrauch(quiz.processId());
     QTest::qWait(10000);
-    const Verbrauch nachher = verbrauch(wirt.prozess.processId());
-    return {(nachher.sekunden_cpu - vorher.sekunden_cpu) / 10.0, nachher.rss_kib};
+    const Verbrauch nachher = verbrauch(quiz.processId());
+    verbunden.clear();
+    quiz.terminate(); // nur dieser eine, selbst gestartete Prozess
+    if (!quiz.waitForFinished(5000)) {
+        quiz.kill();
+        quiz.waitForFinished(3000);
+    }
+    return {(nachher.sekunden_cpu - vorher.sekunden_cpu) / 10.0, nachher.rss_kib, nachher.anon_kib};
 }
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    gerechtigkeit();
-    buzz_bis_zug();
+    // Ohne Argument alles; sonst nur die genannten Teile: gerechtigkeit zug antworten ruhe.
+    const QStringList teile = app.arguments().mid(1);
+    const auto teil = [&](const char* name) {
+        return teile.isEmpty() || teile.contains(QLatin1String(name));
+    };
+    if (teil("gerechtigkeit"))
+        gerechtigkeit();
+    if (teil("zug"))
+        buzz_bis_zug();
 
-    int bestätigt_1 = 0, server_1 = 0, bestätigt_100 = 0, server_100 = 0;
-    const double einzeln = antworten_p95(1, bestätigt_1, server_1);
-    const double hundert = antworten_p95(100, bestätigt_100, server_100);
-    std::printf("100 Handys antworten (5 Fragen): %d von 500 bestätigt, beim Server %d Antworten; "
-                "p95 %.1f ms, ein Handy allein p95 %.1f ms\n",
-                bestätigt_100, server_100, hundert, einzeln);
-    ergebnis_verhältnis("100 Handys: Antwort p95 / Ziel 100 ms", hundert, 100, "ms", 1.0);
-    ergebnis_verhältnis("100 Handys: Antworten verloren oder doppelt",
-                        std::abs(500.0 - server_100) + std::abs(500.0 - bestätigt_100), 1, "", 0.0);
-
-    const Verbrauch leer = ruhe(0);
-    const Verbrauch voll = ruhe(100);
-    std::printf("Ruhe: 0 Handys %.2f %% eines Kerns, %.0f KiB; 100 Handys %.2f %% eines Kerns, "
-                "%.0f KiB\n",
-                100 * leer.sekunden_cpu, leer.rss_kib, 100 * voll.sekunden_cpu, voll.rss_kib);
-    ergebnis_verhältnis("100 Handys in Ruhe: Anteil eines Kerns / 1 %", 100 * voll.sekunden_cpu,
-                        1.0, "%", 1.0);
-    ergebnis_abstand("100 Handys in Ruhe: Speicher", voll.rss_kib / 1024, leer.rss_kib / 1024,
-                     "MiB", 10);
+    if (teil("antworten")) {
+        int bestätigt_1 = 0, server_1 = 0, bestätigt_100 = 0, server_100 = 0;
+        const double einzeln = antworten_p95(1, bestätigt_1, server_1);
+        const double hundert = antworten_p95(100, bestätigt_100, server_100);
+        std::printf("100 Handys antworten (5 Fragen): %d von 500 bestätigt, beim Server %d "
+                    "Antworten; p95 %.1f ms, ein Handy allein p95 %.1f ms\n",
+                    bestätigt_100, server_100, hundert, einzeln);
+        ergebnis_verhältnis("100 Handys: Antwort p95 / Ziel 100 ms", hundert, 100, "ms", 1.0);
+        ergebnis_verhältnis("100 Handys: Antworten verloren oder doppelt",
+                            std::abs(500.0 - server_100) + std::abs(500.0 - bestätigt_100), 1, "",
+                            0.0);
+    }
+    if (!teil("ruhe"))
+        return 0;
+    const Verbrauch demo = quiz_ruhe(0, false);
+    const Verbrauch tafel = quiz_ruhe(0, true);
+    const Verbrauch voll = quiz_ruhe(100, true);
+    // Der Server von Qt lädt beim Anlegen Qts TLS-Erweiterungen samt OpenSSL, auch ohne TLS;
+    // das zählt in den Seiten der Bibliotheken mit.
+    std::printf("quiz in Ruhe (10 s), Anteil eines Kerns, Speicher (davon eigener):\n"
+                "  Demo ohne Handys      %.2f %%, %.0f KiB (%.0f KiB)\n"
+                "  Tafel, keine Handys   %.2f %%, %.0f KiB (%.0f KiB)\n"
+                "  Tafel, 100 Handys     %.2f %%, %.0f KiB (%.0f KiB)\n",
+                100 * demo.sekunden_cpu, demo.rss_kib, demo.anon_kib, 100 * tafel.sekunden_cpu,
+                tafel.rss_kib, tafel.anon_kib, 100 * voll.sekunden_cpu, voll.rss_kib,
+                voll.anon_kib);
+    ergebnis_verhältnis("quiz, 100 Handys in Ruhe: Anteil eines Kerns / 1 %",
+                        100 * voll.sekunden_cpu, 1.0, "%", 1.0);
+    ergebnis_abstand("quiz, 100 Handys in Ruhe: Speicher gegen Demo", voll.rss_kib / 1024,
+                     demo.rss_kib / 1024, "MiB", 10);
     return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr√
         std::abort();
     if (e.urteil == Urteil::nachricht) {
         const Handynachricht& n = e.nachricht;
-        if (!std::isfinite(n.server_ms) || !std::isfinite(n.handy_ms))
+        if (!std::isfinite(n.server_ms) || !std::isfinite(n.handy_ms) ||
+            !std::isfinite(n.empfangen_ms))
             std::abort();
         if (n.art == Handynachricht::Art::antwort && (n.wahl < 1 || n.wahl > 4 || n.frage < 0))
             std::abort();

@@ -3,12 +3,18 @@
 #include <QRandomGenerator>
 #include <algorithm>
 
-void Uhrabgleich::probe(double gesendet_ms, double handy_ms, double angekommen_ms) {
+void Uhrabgleich::probe(double gesendet_ms, double empfangen_ms, double zurück_ms,
+                        double angekommen_ms) {
     const double umlauf = angekommen_ms - gesendet_ms;
     if (umlauf < 0 || umlauf > 10'000)
         return;
-    m_proben.push_back({umlauf, handy_ms - (gesendet_ms + angekommen_ms) / 2});
-    // Nur die jüngsten Proben: die Uhr eines Handys kann wandern oder springen.
+    // Eine Empfangszeit, die nicht sein kann (nach dem Abschicken, vor dem Ping), ist nichts
+    // wert; dann gilt der eine Zeitpunkt, als das Handy antwortete.
+    const double bedenkzeit = zurück_ms - empfangen_ms;
+    if (bedenkzeit < 0 || bedenkzeit > umlauf)
+        empfangen_ms = zurück_ms;
+    m_proben.push_back(
+        {gesendet_ms, angekommen_ms, zurück_ms - angekommen_ms, empfangen_ms - gesendet_ms});
     if (int(m_proben.size()) > proben)
         m_proben.pop_front();
 }
@@ -16,31 +22,43 @@ void Uhrabgleich::probe(double gesendet_ms, double handy_ms, double angekommen_m
 double Uhrabgleich::versatz_ms() const {
     if (m_proben.empty())
         return 0;
-    // Die Proben mit dem kürzesten Umlauf sind am wenigsten verzögert; ihr Versatz irrt noch um
-    // den halben Unterschied zwischen Hin- und Rückweg. Das Mittel des besten Viertels gleicht
-    // diesen Fehler teilweise aus (bei wenigen Proben ist es die beste allein).
-    std::vector<Probe> sortiert(m_proben.begin(), m_proben.end());
-    std::sort(sortiert.begin(), sortiert.end(),
-              [](const Probe& a, const Probe& b) { return a.umlauf < b.umlauf; });
-    const std::size_t anzahl = std::max<std::size_t>(1, sortiert.size() / 4);
-    double summe = 0;
-    for (std::size_t i = 0; i < anzahl; ++i)
-        summe += sortiert[i].versatz;
-    return summe / double(anzahl);
+    // Von der jüngsten Probe rückwärts schneiden, bis eine ältere nicht mehr passt.
+    const double bezug = m_proben.back().angekommen;
+    double unten = m_proben.back().untergrenze;
+    double oben = m_proben.back().obergrenze;
+    for (auto it = std::next(m_proben.rbegin()); it != m_proben.rend(); ++it) {
+        const double neu_unten =
+            std::max(unten, it->untergrenze - gang_je_ms * (bezug - it->angekommen));
+        const double neu_oben =
+            std::min(oben, it->obergrenze + gang_je_ms * (bezug - it->gesendet));
+        if (neu_unten > neu_oben)
+            break;
+        unten = neu_unten;
+        oben = neu_oben;
+    }
+    return (unten + oben) / 2;
 }
 
 double Uhrabgleich::umlauf_ms() const {
-    if (m_proben.empty())
-        return 0;
-    return std::min_element(m_proben.begin(), m_proben.end(),
-                            [](const Probe& a, const Probe& b) { return a.umlauf < b.umlauf; })
-        ->umlauf;
+    double kürzester = 0;
+    for (std::size_t i = 0; i < m_proben.size(); ++i) {
+        const double umlauf = m_proben[i].obergrenze - m_proben[i].untergrenze;
+        kürzester = i == 0 ? umlauf : std::min(kürzester, umlauf);
+    }
+    return kürzester;
+}
+
+double Uhrabgleich::längster_umlauf_ms() const {
+    double längster = 0;
+    for (const Probe& p : m_proben)
+        längster = std::max(längster, p.angekommen - p.gesendet);
+    return längster;
 }
 
 double druckzeit(double handy_ms, const Uhrabgleich& uhr, double ankunft_ms) {
     if (!uhr.bekannt())
         return ankunft_ms;
-    const double frühestens = ankunft_ms - uhr.umlauf_ms() - Buzzerrunde::spielraum_ms;
+    const double frühestens = ankunft_ms - uhr.längster_umlauf_ms() - Buzzerrunde::spielraum_ms;
     return std::clamp(uhr.zur_serveruhr(handy_ms), frühestens, ankunft_ms);
 }
 

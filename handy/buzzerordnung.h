@@ -2,8 +2,7 @@
 // Die gerechte Reihenfolge am Buzzer. Handys erreichen den Spielrechner verschieden schnell;
 // entscheidend ist darum, wann gedrückt wurde, nicht wann die Nachricht ankam. Jedes Handy
 // meldet die Zeit seines Tastendrucks nach seiner eigenen Uhr; deren Versatz zur Uhr des
-// Spielrechners schätzt Uhrabgleich aus Ping und Pong (die Probe mit dem kürzesten Umlauf zählt,
-// wie bei NTP). Alle Zeiten in Millisekunden.
+// Spielrechners schätzt Uhrabgleich aus Ping und Pong. Alle Zeiten in Millisekunden.
 #include <QHash>
 #include <deque>
 #include <optional>
@@ -11,23 +10,52 @@
 
 class QRandomGenerator;
 
+// Jeder Ping und sein Pong grenzen den Versatz ein, denn kein Weg ist kürzer als null: das
+// Handy kann den Ping nicht früher empfangen haben, als er gesendet wurde, und der Spielrechner
+// den Pong nicht früher, als das Handy ihn abschickte. Der Schnitt dieser Grenzen über alle
+// Proben nimmt den schnellsten Hinweg und den schnellsten Rückweg, auch wenn sie aus
+// verschiedenen Proben stammen; so irrt die Mitte nur um den halben Unterschied der beiden
+// kürzesten Wege, nicht um die zufällige Schieflage einer einzelnen Probe wie bei der Probe
+// mit dem kürzesten Umlauf. Weil Uhren verschieden schnell gehen, weitet sich jede Grenze mit
+// ihrem Alter; widersprechen ältere Proben den neueren (die Uhr des Handys ist gesprungen),
+// zählen nur die neueren.
 class Uhrabgleich {
   public:
-    static constexpr int proben = 16;
-    // gesendet_ms und angekommen_ms nach der Uhr des Spielrechners, handy_ms nach der des
-    // Handys beim Antworten. Unmögliche Proben (Antwort vor dem Ping, über 10 s) zählen nicht.
-    void probe(double gesendet_ms, double handy_ms, double angekommen_ms);
+    static constexpr int proben = 32;
+    // So weit dürfen die Uhren auseinanderlaufen: Quarze gehen bis etwa 50 Millionstel falsch,
+    // die des Handys und die des Spielrechners zusammen bis 100.
+    static constexpr double gang_je_ms = 100e-6;
+    // Wie oft der Server pingt: gleich nach dem Beitritt rasch, damit der Abgleich zur ersten
+    // Frage steht, danach selten, damit viele ruhende Handys kaum Last machen.
+    static constexpr int schnelle_pings = 16;
+    static constexpr double schnell_ms = 250;
+    static constexpr double später_ms = 2000;
+
+    // gesendet_ms und angekommen_ms nach der Uhr des Spielrechners; empfangen_ms und
+    // zurück_ms nach der des Handys, als der Ping ankam und als es den Pong abschickte.
+    // Unmögliche Proben (Antwort vor dem Ping, über 10 s) zählen nicht.
+    void probe(double gesendet_ms, double empfangen_ms, double zurück_ms, double angekommen_ms);
+    // Ein Handy, das nur einen Zeitpunkt nennt.
+    void probe(double gesendet_ms, double handy_ms, double angekommen_ms) {
+        probe(gesendet_ms, handy_ms, handy_ms, angekommen_ms);
+    }
     bool bekannt() const { return !m_proben.empty(); }
     // Uhr des Handys minus Uhr des Spielrechners.
     double versatz_ms() const;
+    // Der kürzeste Umlauf durchs Netz (ohne die Zeit, die das Handy selbst brauchte).
     double umlauf_ms() const;
+    // Der längste Umlauf der gehaltenen Proben, Bedenkzeit des Handys eingeschlossen: so lange
+    // kann eine Nachricht des Handys auch unterwegs sein.
+    double längster_umlauf_ms() const;
     double zur_serveruhr(double handy_ms) const { return handy_ms - versatz_ms(); }
     double zur_handyuhr(double server_ms) const { return server_ms + versatz_ms(); }
 
   private:
     struct Probe {
-        double umlauf;
-        double versatz;
+        double gesendet;
+        double angekommen;
+        double untergrenze; // Versatz mindestens (Rückweg nicht kürzer als null)
+        double obergrenze;  // Versatz höchstens (Hinweg nicht kürzer als null)
     };
     std::deque<Probe> m_proben;
 };
@@ -43,7 +71,8 @@ class Buzzerrunde {
     static constexpr double höchstfenster_ms = 300;
     static constexpr double gleichstand_ms = 5;
     static constexpr double sperre_ms = 1000;
-    // Spielraum über den besten Umlauf hinaus, den eine Nachricht unterwegs sein darf.
+    // Spielraum über den längsten gesehenen Umlauf hinaus, den eine Nachricht unterwegs sein
+    // darf, und über den halben Unterschied der Umläufe hinaus, den das Sammelfenster wartet.
     static constexpr double spielraum_ms = 30;
 
     enum class Annahme { gezählt, zu_früh, gesperrt, schon_gedrückt, geschlossen };
@@ -83,6 +112,6 @@ class Buzzerrunde {
 };
 
 // Die geschätzte Druckzeit: die Uhr des Handys, übertragen auf den Spielrechner und begrenzt
-// durch die Ankunft (nicht später als angekommen, nicht früher als der beste Umlauf plus
-// Spielraum davor). Ohne Uhrabgleich gilt die Ankunft.
+// durch die Ankunft (nicht später als angekommen, nicht früher als der längste gehaltene Umlauf
+// plus Spielraum davor). Ohne Uhrabgleich gilt die Ankunft.
 double druckzeit(double handy_ms, const Uhrabgleich& uhr, double ankunft_ms);

@@ -32,10 +32,6 @@ QHttpServerResponse ressource(const QString& pfad, const QByteArray& art) {
         return QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
     return QHttpServerResponse(art, datei.readAll());
 }
-
-constexpr double ping_anfangs_ms = 250;
-constexpr int pings_anfangs = 8;
-constexpr double ping_später_ms = 2000;
 } // namespace
 
 Handyserver::Handyserver(Handymodus modus, QObject* eltern)
@@ -71,7 +67,7 @@ Handyserver::Handyserver(Handymodus modus, QObject* eltern)
     connect(&m_http, &QAbstractHttpServer::newWebSocketConnection, this,
             &Handyserver::neue_verbindungen);
 
-    m_ping.setInterval(int(ping_anfangs_ms));
+    m_ping.setInterval(int(Uhrabgleich::schnell_ms));
     connect(&m_ping, &QTimer::timeout, this, &Handyserver::pingen);
     m_entscheidung.setSingleShot(true);
     m_entscheidung.setTimerType(Qt::PreciseTimer);
@@ -226,7 +222,7 @@ void Handyserver::nachricht(Verbindung* v, const QString& text) {
         wiederkommen(v, n.marke);
         break;
     case Art::pong:
-        v->uhr.probe(n.server_ms, n.handy_ms, ankunft);
+        v->uhr.probe(n.server_ms, n.empfangen_ms, n.handy_ms, ankunft);
         break;
     case Art::buzz:
         buzz(v, n.handy_ms, ankunft);
@@ -325,7 +321,8 @@ void Handyserver::pingen() {
     for (const auto& v : m_verbindungen) {
         if (v->platz < 0 || v->geschlossen)
             continue;
-        const double abstand = v->pings < pings_anfangs ? ping_anfangs_ms : ping_später_ms;
+        const double abstand = v->pings < Uhrabgleich::schnelle_pings ? Uhrabgleich::schnell_ms
+                                                                      : Uhrabgleich::später_ms;
         if (jetzt - v->letzter_ping + 1 < abstand)
             continue;
         v->letzter_ping = jetzt;

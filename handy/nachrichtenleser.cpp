@@ -63,6 +63,9 @@ Leseergebnis nachricht_deuten(const QByteArray& utf8) {
     } else if (typ == u"pong") {
         n.art = Handynachricht::Art::pong;
         passt = zahl_feld(o, "s", n.server_ms) && zahl_feld(o, "h", n.handy_ms);
+        n.empfangen_ms = n.handy_ms;
+        if (passt && o.contains(QLatin1String("e")))
+            passt = zahl_feld(o, "e", n.empfangen_ms);
     } else if (typ == u"buzz") {
         n.art = Handynachricht::Art::buzz;
         passt = zahl_feld(o, "h", n.handy_ms);

@@ -10,13 +10,14 @@
 struct Handynachricht {
     enum class Art { beitreten, wiederkommen, pong, buzz, antwort };
     Art art = Art::beitreten;
-    QString code;         // beitreten
-    QString name;         // beitreten
-    QString marke;        // wiederkommen
-    double server_ms = 0; // pong: die Zeit des Servers aus dem ping, zurückgeschickt
-    double handy_ms = 0;  // pong: Uhr des Handys beim Antworten; buzz: beim Drücken
-    int frage = 0;        // antwort: laufende Nummer der Frage
-    int wahl = 0;         // antwort: 1 bis 4
+    QString code;            // beitreten
+    QString name;            // beitreten
+    QString marke;           // wiederkommen
+    double server_ms = 0;    // pong: die Zeit des Servers aus dem ping, zurückgeschickt
+    double handy_ms = 0;     // pong: Uhr des Handys beim Antworten; buzz: beim Drücken
+    double empfangen_ms = 0; // pong: Uhr des Handys, als der Ping ankam (ohne: wie handy_ms)
+    int frage = 0;           // antwort: laufende Nummer der Frage
+    int wahl = 0;            // antwort: 1 bis 4
 };
 
 struct Leseergebnis {

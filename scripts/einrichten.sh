@@ -27,13 +27,14 @@ programme=(g++ cmake make pkg-config
 # Abhängigkeiten zu bauen, lintian prüft das Paket, und man-db zeigt die Handbuchseiten, deren
 # Inhalt ein Test mit dem Aufruf von Katalogix vergleicht. x11-xkb-utils (setxkbmap) wechselt in
 # den Tastentests die Belegung des virtuellen Bildschirms (us, de, fr). Chromium mit Selenium
-# prüft die Seite der Handy-Mitspieler in einem echten Browser. Orca liest das Spiel vor wie
-# bei einem blinden Spieler, über speech-dispatcher mit espeak-ng (dessen Modul für
+# prüft die Seite der Handy-Mitspieler in einem echten Browser; iproute2 (ip) legt für die Messung
+# des Wiederkommens eigene Netz-Namensräume mit einem virtuellen Kabel an. Orca liest das Spiel
+# vor wie bei einem blinden Spieler, über speech-dispatcher mit espeak-ng (dessen Modul für
 # speech-dispatcher ist nur empfohlen und muss genannt sein); geprüft wird Orcas Protokoll.
 tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format
        mount clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file lintian man-db
        at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
-       chromium chromium-driver python3-selenium
+       chromium chromium-driver python3-selenium iproute2
        orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng)
 
 case "$umfang" in

@@ -59,7 +59,7 @@ cp "$samen"/wav/* "$oben"/demo/daten/*.wav "$oben"/demo/sound/*.wav "$oben"/test
 # Nachrichten, wie die Handy-Seite sie schickt, und ein paar kaputte.
 i=0
 for nachricht in '{"typ":"beitreten","code":"ACD347","name":"Anna"}' '{"typ":"wiederkommen","marke":"0123456789abcdef0123456789abcdef"}' \
-    '{"typ":"pong","s":1234.5,"h":1700000000000}' '{"typ":"buzz","h":1700000000000.25}' \
+    '{"typ":"pong","s":1234.5,"h":1700000000000}' '{"typ":"pong","s":1.5,"e":99.5,"h":100}' '{"typ":"buzz","h":1700000000000.25}' \
     '{"typ":"antwort","frage":3,"wahl":4}' '{"typ":"neu","x":[1,{"y":null}]}' '{"typ":"buzz","h":1' '[1,2]'; do
     i=$((i + 1))
     printf '%s' "$nachricht" >"$(korpus handynachricht)/nachricht_$i"

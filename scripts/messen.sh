@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bau=${1:-build-bench}
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$bau" -j2 --target bench_ziehung bench_start bench_warten bench_laden \
-    bench_schreiben bench_zusammenfuehren bench_beschaedigt bench_handy > /dev/null
+    bench_schreiben bench_zusammenfuehren bench_beschaedigt bench_handy handy_testwirt > /dev/null
 
 protokoll=$(mktemp)
 trap 'rm -f "$protokoll"' EXIT
@@ -20,6 +20,13 @@ for messung in bench_start bench_warten bench_ziehung bench_laden bench_schreibe
         echo "ERGEBNIS|$messung|-|-|-|-|Fehler" >> "$protokoll"
     fi
 done
+# Die echte Handy-Seite in Chromium nach Funkloch, Neuladen und Schlaf (braucht root für eigene
+# Netz-Namensräume, sonst übersprungen).
+echo "== bench_wiederkommen"
+if ! /usr/bin/python3 bench/bench_wiederkommen.py "$bau/tests/handy/handy_testwirt" 2> /dev/null |
+    tee -a "$protokoll" | grep -v '^ERGEBNIS|' | tail -n 8; then
+    echo "ERGEBNIS|bench_wiederkommen|-|-|-|-|Fehler" >> "$protokoll"
+fi
 echo "Last nachher: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 {

@@ -81,10 +81,13 @@
       else zeigen("beitritt");
     };
     s.onmessage = (e) => {
+      // Wann die Nachricht ankam, nicht erst, wann sie an der Reihe war: so zählt für den
+      // Uhrabgleich nicht mit, wie lange das Handy anderweitig beschäftigt war.
+      const empfangen = performance.timeOrigin + e.timeStamp;
       lebenszeichen();
       let n;
       try { n = JSON.parse(e.data); } catch (x) { return; }
-      if (n && typeof n.typ === "string") verarbeiten(n);
+      if (n && typeof n.typ === "string") verarbeiten(n, empfangen);
     };
     s.onclose = () => {
       if (socket !== s) return;
@@ -118,11 +121,14 @@
   }
   function hinweis(text) { $("hinweis").textContent = text; }
 
-  function verarbeiten(n) {
+  function verarbeiten(n, empfangen) {
     switch (n.typ) {
-      case "ping":
-        senden({ typ: "pong", s: n.s, h: jetzt() });
+      case "ping": {
+        const h = jetzt();
+        const e = empfangen > h - 1000 && empfangen <= h ? empfangen : h;
+        senden({ typ: "pong", s: n.s, e: e, h: h });
         break;
+      }
       case "willkommen": {
         const g = gespeichert();
         g.marke = n.marke;
@@ -295,6 +301,10 @@
     };
     window.addEventListener("online", sofort);
     document.addEventListener("visibilitychange", () => { if (!document.hidden) sofort(); });
+    // Ein eingefrorener Tab (Hintergrund, Schlaf) meldet sich mit resume zurück, ein Tab aus
+    // dem Zurück-Speicher mit pageshow.
+    document.addEventListener("resume", sofort);
+    window.addEventListener("pageshow", (e) => { if (e.persisted) sofort(); });
     verbinden();
   }
   init();

@@ -108,6 +108,7 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
     rechts->addWidget(m_adressen);
     rechts->addStretch();
     auto* oben = new QHBoxLayout;
+    m_oben = oben;
     oben->addWidget(m_qr, 1);
     oben->addLayout(rechts, 1);
     auto* knöpfe = new QHBoxLayout;
@@ -166,4 +167,12 @@ void Handytafel::kompakt(bool ja) {
         w->setVisible(!ja);
     if (ja)
         m_adressen->hide();
+    // Klein ist neben dem QR-Code kein Platz: der Code steht darunter, ganz lesbar.
+    m_oben->setDirection(ja ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_oben->setStretch(0, ja ? 4 : 1);
+    m_oben->setStretch(1, ja ? 0 : 1);
+    QFont schrift = m_code->font();
+    schrift.setPointSizeF(ja ? 11 : 16);
+    m_code->setFont(schrift);
+    m_code->setAlignment(ja ? Qt::AlignHCenter : Qt::AlignLeft);
 }

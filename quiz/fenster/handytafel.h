@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -49,6 +50,7 @@ class Handytafel : public QWidget {
     std::function<void(const QString&)> beim_adresswechsel;
 
   private:
+    QBoxLayout* m_oben = nullptr; // QR-Code und rechts daneben Titel, Code, Adresswahl
     QrBild* m_qr = nullptr;
     QLabel* m_titel = nullptr;
     QLabel* m_link = nullptr;

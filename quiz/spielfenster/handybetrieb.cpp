@@ -4,6 +4,7 @@
 #include "common/ansi.h"
 #include "handy/adresswahl.h"
 #include "handy/handyserver.h"
+#include "quiz/fenster/bestentafel.h"
 #include "quiz/fenster/handytafel.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
@@ -11,6 +12,7 @@
 
 #include <QLabel>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 constexpr int handyhöhe = 6585 + 300; // unter der Spielerleiste eine Zeile für den Stand
@@ -39,6 +41,13 @@ bool quizform::handy_starten() {
                                   Symbol::warnung);
         m_handy.reset();
         return false;
+    }
+    // Für Messungen von außen (bench/): Port und Spielcode auf die Standardausgabe, und viele
+    // Handys von einer Adresse dürfen beitreten.
+    if (qEnvironmentVariableIsSet("QUIZ_HANDY_MELDEN")) {
+        m_handy->setze_beitrittsgrenze(1'000'000);
+        std::printf("handy %d %s\n", int(m_handy->port()), qPrintable(m_handy->spielcode()));
+        std::fflush(stdout);
     }
     // Verzögert: die Regeln des Spiels warten in Pausen, und das soll nicht mitten in der
     // Verarbeitung einer Netzwerknachricht geschehen.
@@ -69,6 +78,11 @@ bool quizform::handy_starten() {
     QPalette p = handystatus->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     handystatus->setPalette(p);
+
+    // Über der Spielerleiste, solange mehr Handys mitspielen, als sie Felder hat.
+    bestentafel = new Bestentafel(this);
+    bestentafel->setGeometry(twips(240, 5400, 9015, 600));
+    bestentafel->hide();
 
     handytafel = new Handytafel(this);
     handytafel->setGeometry(twips(180, 180, 5055, 4020));
@@ -121,7 +135,7 @@ bool quizform::handy_start_erlaubt() {
     }
     // Im Spiel bleiben ein kleiner QR-Code und der Code für Nachzügler.
     handytafel->kompakt(true);
-    handytafel->setGeometry(twips(240, 240, 1500, 1800));
+    handytafel->setGeometry(twips(240, 240, 2100, 2400));
     return true;
 }
 
@@ -153,7 +167,7 @@ void quizform::handy_buzz() {
         !m_stand.spiel_aus && !m_runde.spieler_am_zug() &&
         m_runde.zug_nehmen(reihe.front().spieler + 1, m_umgebung.uhr.sekunden())) {
         m_handy->zug_geben(reihe.front().spieler);
-        spielerzeigen();
+        handy_rangliste_zeigen();
     }
     handy_status_zeigen();
 }
@@ -281,6 +295,21 @@ void quizform::handy_rangliste_zeigen() {
     for (const Handyspieler& s : liste)
         if (s.punkte != m_runde.punkte(s.platz + 1))
             m_handy->punkte_setzen(s.platz, m_runde.punkte(s.platz + 1));
+    // Mehr Mitspieler, als die Leiste Felder hat: die Bestenliste statt der Leiste.
+    const bool bestenliste = Bestenliste::statt_der_leiste(int(liste.size()));
+    if (bestenliste) {
+        std::vector<Bestenplatz> plätze;
+        for (const Handyspieler& s : liste)
+            plätze.push_back({s.platz, s.name, m_runde.punkte(s.platz + 1), s.verbunden});
+        bestentafel->zeigen(Bestenliste::ordnen(plätze, Bestenliste::zeilen));
+    }
+    bestentafel->setVisible(bestenliste);
+    for (int i = 0; i < 4; ++i) {
+        spielertext[size_t(i)]->setVisible(!bestenliste);
+        spielerpunkte[size_t(i)]->setVisible(!bestenliste);
+    }
+    if (bestenliste)
+        return;
     // Die Besten in die vier Felder der Spielerleiste, von links: 1., 2., 3., 4.
     std::stable_sort(liste.begin(), liste.end(), [this](const auto& a, const auto& b) {
         return m_runde.punkte(a.platz + 1) > m_runde.punkte(b.platz + 1);

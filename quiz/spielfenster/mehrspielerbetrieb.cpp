@@ -1,6 +1,7 @@
 // Das Spielfenster mit mehreren Spielern: Tasten an die Runde, Namen und Punkte in der
 // Spielerleiste, der Beste am Ende in die Highscore.
 #include "handy/handyserver.h"
+#include "quiz/fenster/bestentafel.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
@@ -8,6 +9,9 @@
 #include <QLabel>
 
 void quizform::spielerzeigen() {
+    // Steht die Bestenliste da, bleibt die Leiste darunter verborgen.
+    if (bestentafel && !bestentafel->isHidden())
+        return;
     for (Textfeld* name : spielertext)
         name->show();
 }

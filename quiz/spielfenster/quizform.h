@@ -19,6 +19,7 @@
 #include <random>
 #include <vector>
 
+class Bestentafel;
 class Handyserver;
 struct Spielansagen;
 class Handytafel;
@@ -256,5 +257,6 @@ class quizform : public QWidget {
     std::array<QLabel*, 4> tastenlabel{};   // Label3 bis Label6
     std::array<QFrame*, 7> rahmen{};        // Shape1 bis Shape7
     Handytafel* handytafel = nullptr;
+    Bestentafel* bestentafel = nullptr;
     QLabel* handystatus = nullptr;
 };

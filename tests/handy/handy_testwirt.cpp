@@ -2,7 +2,8 @@
 // Befehle zeilenweise von der Standardeingabe und meldet, was die Handys tun, auf der
 // Standardausgabe. So prüft der Browsertest die echte Seite gegen den echten Server.
 //   frage NUMMER Text|A1|A2|A3|A4   offen   zug PLATZ   urteil RICHTIG PLATZ ERGEBNIS PUNKTE
-//   entfernen PLATZ   ende
+//   punkte PLATZ PUNKTE   entfernen PLATZ   ende
+// Aufruf: handy_testwirt buzzer|alle [--ohne-bremse] [--adresse IPv4] (Vorgabe 127.0.0.1)
 #include "handy/handyserver.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
     Handyserver server(alle ? Handymodus::alle : Handymodus::buzzer);
     if (app.arguments().contains(QStringLiteral("--ohne-bremse")))
         server.setze_beitrittsgrenze(1'000'000);
-    if (!server.starten(QHostAddress::LocalHost, 0)) {
+    const qsizetype adresse = app.arguments().indexOf(QStringLiteral("--adresse"));
+    const QHostAddress wo = adresse > 0 ? QHostAddress(app.arguments().value(adresse + 1))
+                                        : QHostAddress(QHostAddress::LocalHost);
+    if (!server.starten(wo, 0)) {
         melden(QStringLiteral("fehler ") + server.fehlermeldung());
         return 1;
     }
@@ -65,6 +69,8 @@ int main(int argc, char** argv) {
                 server.urteil_senden(
                     teile.value(1).toInt(),
                     {{teile.value(2).toInt(), teile.value(4).toInt(), teile.value(3)}});
+            } else if (befehl == u"punkte") {
+                server.punkte_setzen(teile.value(1).toInt(), teile.value(2).toInt());
             } else if (befehl == u"entfernen") {
                 server.entfernen(teile.value(1).toInt());
             } else if (befehl == u"ende") {

@@ -4,6 +4,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
 
 namespace {
 // Eine Uhr, deren Versatz genau bekannt ist: ein Ping ohne Laufzeitunterschied.
@@ -20,20 +21,57 @@ Q_DECLARE_METATYPE(Annahme)
 class tst_buzzerordnung : public QObject {
     Q_OBJECT
   private slots:
-    void uhrabgleichNimmtDieProbeMitDemKuerzestenUmlauf() {
+    // Je Probe vier Zahlen: gesendet, empfangen (Handy), zurück (Handy), angekommen. Die Uhr
+    // des Handys geht 1000 ms vor.
+    void uhrabgleichSchneidetDieGrenzenDerProben_data() {
+        QTest::addColumn<QList<double>>("proben");
+        QTest::addColumn<double>("versatz");
+        QTest::addColumn<double>("umlauf");
+        QTest::newRow("eine Probe, beide Wege gleich")
+            << QList<double>{0, 1010, 1010, 20} << 1000.0 << 20.0;
+        // Wie lang Hin- und Rückweg einzeln waren, verrät eine Probe allein nicht.
+        QTest::newRow("eine Probe, hin 30, zurück 70")
+            << QList<double>{0, 1030, 1030, 100} << 980.0 << 100.0;
+        QTest::newRow("die schnellste Probe zählt")
+            << QList<double>{0, 1030, 1030, 100, 200, 1210, 1210, 220, 400, 1490, 1490, 600}
+            << 1000.0 << 20.0;
+        // Beide Umläufe 60 ms: die Probe mit dem kürzesten Umlauf irrte um 20 ms, der Schnitt
+        // nimmt den schnellen Hinweg der einen und den schnellen Rückweg der anderen.
+        QTest::newRow("schneller Hinweg und schneller Rückweg aus zwei Proben")
+            << QList<double>{0, 1010, 1010, 60, 250, 1300, 1300, 310} << 1000.0 << 60.0;
+        QTest::newRow("was das Handy selbst braucht, ist kein Weg")
+            << QList<double>{0, 1010, 1210, 220} << 1000.0 << 20.0;
+        QTest::newRow("Empfang nach dem Abschicken: ein Zeitpunkt")
+            << QList<double>{0, 1015, 1010, 20} << 1000.0 << 20.0;
+        QTest::newRow("Bedenkzeit länger als der Umlauf: ein Zeitpunkt")
+            << QList<double>{0, 500, 1010, 20} << 1000.0 << 20.0;
+    }
+    void uhrabgleichSchneidetDieGrenzenDerProben() {
+        QFETCH(QList<double>, proben);
+        QFETCH(double, versatz);
+        QFETCH(double, umlauf);
         Uhrabgleich u;
         QVERIFY(!u.bekannt());
-        // Die Uhr des Handys geht 1000 ms vor. Hin 30, zurück 70: geschätzt 980.
-        u.probe(0, 1030, 100);
-        QCOMPARE(u.versatz_ms(), 980.0);
-        // Hin und zurück je 10: genau.
-        u.probe(200, 1210, 220);
-        // Wieder ungleich und langsamer: ändert nichts.
-        u.probe(400, 1490, 600);
-        QCOMPARE(u.versatz_ms(), 1000.0);
-        QCOMPARE(u.umlauf_ms(), 20.0);
-        QCOMPARE(u.zur_serveruhr(5000), 4000.0);
-        QCOMPARE(u.zur_handyuhr(4000), 5000.0);
+        for (qsizetype i = 0; i + 3 < proben.size(); i += 4)
+            u.probe(proben[i], proben[i + 1], proben[i + 2], proben[i + 3]);
+        // Die Grenzen weiten sich mit dem Alter der Proben um Bruchteile einer Millisekunde.
+        QVERIFY2(std::abs(u.versatz_ms() - versatz) < 0.1,
+                 qPrintable(QString::number(u.versatz_ms())));
+        QCOMPARE(u.umlauf_ms(), umlauf);
+        QVERIFY(std::abs(u.zur_serveruhr(5000) - (5000 - versatz)) < 0.1);
+        QVERIFY(std::abs(u.zur_handyuhr(4000) - (4000 + versatz)) < 0.1);
+    }
+
+    void uhrabgleichFolgtEinerUhrDieZuSchnellGeht() {
+        // Die Uhr des Handys gewinnt 80 Millionstel: in einer Minute knapp 5 ms. Wer alte
+        // Grenzen nicht weitet, landet in der Mitte zwischen altem und neuem Versatz.
+        Uhrabgleich u;
+        const auto handyuhr = [](double t) { return 1000 + t * (1 + 80e-6); };
+        for (double t = 0; t <= 60'000; t += 2000)
+            u.probe(t, handyuhr(t + 10), handyuhr(t + 10), t + 20);
+        const double jetzt = 60'020;
+        QVERIFY2(std::abs(u.versatz_ms() - (handyuhr(jetzt) - jetzt)) < 1,
+                 qPrintable(QString::number(u.versatz_ms() - (handyuhr(jetzt) - jetzt))));
     }
 
     void unmoeglicheProbenZaehlenNicht() {
@@ -54,22 +92,37 @@ class tst_buzzerordnung : public QObject {
 
     void druckzeitIstDurchDieAnkunftBegrenzt_data() {
         QTest::addColumn<bool>("abgeglichen");
+        QTest::addColumn<bool>("langsam_gesehen");
         QTest::addColumn<double>("handy");
         QTest::addColumn<double>("ankunft");
         QTest::addColumn<double>("druck");
-        // Versatz 500, bester Umlauf 20: frühestens 20 + 30 ms vor der Ankunft.
-        QTest::newRow("ohne Abgleich gilt die Ankunft") << false << 9999.0 << 1000.0 << 1000.0;
-        QTest::newRow("übertragen") << true << 1480.0 << 1000.0 << 980.0;
-        QTest::newRow("nach der Ankunft gedrückt geht nicht") << true << 1600.0 << 1000.0 << 1000.0;
-        QTest::newRow("angeblich viel früher") << true << 0.0 << 1000.0 << 950.0;
-        QTest::newRow("genau an der Grenze") << true << 1450.0 << 1000.0 << 950.0;
+        // Versatz 500, Umlauf 20: frühestens 20 + 30 ms vor der Ankunft.
+        QTest::newRow("ohne Abgleich gilt die Ankunft")
+            << false << false << 9999.0 << 1000.0 << 1000.0;
+        QTest::newRow("übertragen") << true << false << 1480.0 << 1000.0 << 980.0;
+        QTest::newRow("nach der Ankunft gedrückt geht nicht")
+            << true << false << 1600.0 << 1000.0 << 1000.0;
+        QTest::newRow("angeblich viel früher") << true << false << 0.0 << 1000.0 << 950.0;
+        QTest::newRow("genau an der Grenze") << true << false << 1450.0 << 1000.0 << 950.0;
+        // Hat eine Probe 200 ms gebraucht, darf auch der Buzz 150 ms unterwegs gewesen sein,
+        // aber nicht länger als 200 + 30 ms.
+        QTest::newRow("langsamer Weg gesehen: 150 ms unterwegs")
+            << true << true << 1350.0 << 1000.0 << 850.0;
+        QTest::newRow("langsamer Weg gesehen: angeblich viel früher")
+            << true << true << 0.0 << 1000.0 << 770.0;
     }
     void druckzeitIstDurchDieAnkunftBegrenzt() {
         QFETCH(bool, abgeglichen);
+        QFETCH(bool, langsam_gesehen);
         QFETCH(double, handy);
         QFETCH(double, ankunft);
         QFETCH(double, druck);
-        QCOMPARE(druckzeit(handy, abgeglichen ? uhr(500) : Uhrabgleich(), ankunft), druck);
+        Uhrabgleich u = abgeglichen ? uhr(500) : Uhrabgleich();
+        if (langsam_gesehen)
+            u.probe(100, 500 + 200, 300); // hin 100, zurück 100
+        // Die ältere Probe weitet ihre Grenzen um Bruchteile einer Millisekunde.
+        QVERIFY2(std::abs(druckzeit(handy, u, ankunft) - druck) < 0.1,
+                 qPrintable(QString::number(druckzeit(handy, u, ankunft))));
     }
 
     void sammelfenster_data() {

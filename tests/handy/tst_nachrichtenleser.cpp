@@ -24,6 +24,10 @@ class tst_nachrichtenleser : public QObject {
         QTest::newRow("wiederkommen") << QByteArray(R"({"typ":"wiederkommen","marke":"ab"})") << n;
         QTest::newRow("pong") << QByteArray(R"({"typ":"pong","s":12.5,"h":1e12})") << n;
         QTest::newRow("pong ohne Handyzeit") << QByteArray(R"({"typ":"pong","s":12.5})") << s;
+        QTest::newRow("pong mit Empfangszeit")
+            << QByteArray(R"({"typ":"pong","s":12.5,"e":98.5,"h":99})") << n;
+        QTest::newRow("pong mit Text als Empfangszeit")
+            << QByteArray(R"({"typ":"pong","s":12.5,"e":"eben","h":99})") << s;
         QTest::newRow("buzz") << QByteArray(R"({"typ":"buzz","h":1700000000000.25})") << n;
         QTest::newRow("buzz mit Text als Zeit") << QByteArray(R"({"typ":"buzz","h":"jetzt"})") << s;
         QTest::newRow("antwort") << QByteArray(R"({"typ":"antwort","frage":3,"wahl":4})") << n;
@@ -69,6 +73,10 @@ class tst_nachrichtenleser : public QObject {
         e = nachricht_deuten(R"({"typ":"pong","s":12.5,"h":99})");
         QCOMPARE(e.nachricht.art, Art::pong);
         QCOMPARE(e.nachricht.server_ms, 12.5);
+        QCOMPARE(e.nachricht.handy_ms, 99.0);
+        QCOMPARE(e.nachricht.empfangen_ms, 99.0); // eine ältere Seite nennt nur einen Zeitpunkt
+        e = nachricht_deuten(R"({"typ":"pong","s":12.5,"e":97.25,"h":99})");
+        QCOMPARE(e.nachricht.empfangen_ms, 97.25);
         QCOMPARE(e.nachricht.handy_ms, 99.0);
         e = nachricht_deuten(R"({"typ":"antwort","frage":7,"wahl":2})");
         QCOMPARE(e.nachricht.art, Art::antwort);

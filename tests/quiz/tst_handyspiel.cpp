@@ -2,6 +2,7 @@
 // Beitreten, belegter Port, Buzzer und Antworten gehen in dieselben Regeln wie die Tastatur.
 #include "../handy/handyclient.h"
 #include "handy/handyserver.h"
+#include "quiz/fenster/bestentafel.h"
 #include "quiz/fenster/handytafel.h"
 #include "spielfenstertest.h"
 
@@ -283,6 +284,68 @@ class tst_handyspiel : public Spielfenstertest {
         QCOMPARE(fenster->runde().punkte(2), 0);
         QTRY_COMPARE(fenster->stand().fragenzähler, 2);
         QTRY_COMPARE(anna->letzte("frage").value("frage").toInt(), frage + 1);
+    }
+
+    // Im Spiel bleiben ein kleiner QR-Code und der Code für Nachzügler, beide ganz zu sehen.
+    void imSpielBleibenQrUndCodeGanzZuSehen() {
+        QVERIFY(starten(handy_ini(2, freier_port()), einfache_fragen(3)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        QVERIFY(anna);
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(anna->hat("frage"));
+        auto* code = element<QLabel>(QStringLiteral("spielcode"));
+        auto* qr = element<QrBild>(QStringLiteral("qrcode"));
+        QTRY_VERIFY(code->isVisible() && qr->isVisible());
+        QVERIFY(!element<QWidget>(QStringLiteral("handylink"))->isVisible());
+        QVERIFY2(
+            code->sizeHint().width() <= code->width(),
+            qPrintable(QStringLiteral("%1 > %2").arg(code->sizeHint().width()).arg(code->width())));
+        QVERIFY(!code->geometry().intersects(qr->geometry()));
+        QVERIFY(qr->width() >= 80 && qr->height() >= 80);
+    }
+
+    // Ab fünf Handys steht statt der vier Felder der Spielerleiste die Bestenliste da, und
+    // sie bleibt es auch, wenn die nächste Frage kommt.
+    void bestenlisteErsetztDieLeisteAbFuenfHandys() {
+        QVERIFY(starten(handy_ini(2, freier_port()), einfache_fragen(4)));
+        const QStringList namen{QStringLiteral("Anna"), QStringLiteral("Bert"),
+                                QStringLiteral("Cem"), QStringLiteral("Dora"),
+                                QStringLiteral("<b>%4</b>")};
+        std::vector<Handyclient*> c;
+        for (const QString& name : namen.mid(0, 4))
+            c.push_back(beitreten(name));
+        QVERIFY(std::all_of(c.begin(), c.end(), [](auto* h) { return h != nullptr; }));
+        auto* liste = fenster->findChild<Bestentafel*>(QStringLiteral("bestenliste"));
+        QVERIFY(liste);
+        QTRY_COMPARE(namensliste().size(), 4);
+        QVERIFY(liste->isHidden());
+        QVERIFY(element<QWidget>(QStringLiteral("spieler1text"))->isVisible());
+        c.push_back(beitreten(namen[4]));
+        QVERIFY(c.back());
+        QTRY_VERIFY(liste->isVisible());
+        for (int i = 1; i <= 4; ++i) {
+            QVERIFY(!element<QWidget>(QStringLiteral("spieler%1text").arg(i))->isVisible());
+            QVERIFY(!element<QWidget>(QStringLiteral("p%1").arg(i))->isVisible());
+        }
+        QCOMPARE(liste->zeile(0), QStringLiteral("1. ● Anna  0"));
+        QCOMPARE(liste->zeile(4), QStringLiteral("1. ● <b>%4</b>  0"));
+        QCOMPARE(liste->zeile(5), QString());
+        QCOMPARE(element<QLabel>(QStringLiteral("bestenzeile5"))->textFormat(), Qt::PlainText);
+
+        // Der Letzte antwortet als Einziger richtig und steht vorn.
+        klicken(QStringLiteral("pauseknopf"));
+        QTRY_VERIFY(std::all_of(c.begin(), c.end(), [](auto* h) { return h->hat("frage"); }));
+        const int frage = c[0]->letzte("frage").value("frage").toInt();
+        const int richtig = zeile_von(richtige_nummer());
+        for (std::size_t i = 0; i < c.size(); ++i)
+            c[i]->senden({{"typ", "antwort"},
+                          {"frage", frage},
+                          {"wahl", i == 4 ? richtig : richtig % 4 + 1}});
+        QTRY_COMPARE(liste->zeile(0), QStringLiteral("1. ● <b>%4</b>  1"));
+        QCOMPARE(liste->zeile(1), QStringLiteral("2. ● Anna  0"));
+        QTRY_VERIFY(c[0]->letzte("frage").value("frage").toInt() == frage + 1);
+        QVERIFY(liste->isVisible());
+        QVERIFY(!element<QWidget>(QStringLiteral("spieler1text"))->isVisible());
     }
 
     // Wer mitten im Spiel beitritt, beginnt mit 0 Punkten, bekommt die laufende Frage und
