@@ -42,10 +42,12 @@ bool quizform::handy_starten() {
         m_handy.reset();
         return false;
     }
-    // Für Messungen von außen (bench/): Port und Spielcode auf die Standardausgabe, und viele
-    // Handys von einer Adresse dürfen beitreten.
+    // Für Messungen von außen (bench/): Port und Spielcode auf die Standardausgabe. Viele
+    // Handys von einer Adresse dürfen nur beitreten, wenn allein dieser Rechner mitspielen kann;
+    // im Raumnetz bleibt die Bremse gegen das Raten des Codes.
     if (qEnvironmentVariableIsSet("QUIZ_HANDY_MELDEN")) {
-        m_handy->setze_beitrittsgrenze(1'000'000);
+        if (QHostAddress(angeboten.front()).isLoopback())
+            m_handy->setze_beitrittsgrenze(1'000'000);
         std::printf("handy %d %s\n", int(m_handy->port()), qPrintable(m_handy->spielcode()));
         std::fflush(stdout);
     }
