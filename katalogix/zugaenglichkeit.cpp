@@ -98,4 +98,12 @@ void inieditor_vorlesbar_machen(QWidget& fenster) {
           QStringLiteral("leer: %1").arg(handy_vorgabeport));
     handy("Text23", QStringLiteral("IPv4-Adresse für die Handys"), H::handyadresse,
           QStringLiteral("leer: automatisch aus den Netzwerkschnittstellen"));
+    vorlesen_als(fenster, QStringLiteral("Check5"), QStringLiteral("Vollbild für Beamer"),
+                 QStringLiteral("In der quiz.ini: ") +
+                     vollbild_schlüsseltext(VollbildSchlüssel::vollbild) +
+                     QStringLiteral("; das Spiel füllt den Bildschirm, F11 schaltet um"));
+    vorlesen_als(fenster, QStringLiteral("Spin1"), QStringLiteral("Bildschirm für das Vollbild"),
+                 QStringLiteral("In der quiz.ini: ") +
+                     vollbild_schlüsseltext(VollbildSchlüssel::bildschirm) +
+                     QStringLiteral("; von links gezählt, 0: der letzte"));
 }

@@ -23,8 +23,10 @@ programme=(g++ cmake make pkg-config
 # Abhängigkeiten zu bauen, lintian prüft das Paket, und man-db zeigt die Handbuchseiten, deren
 # Inhalt ein Test mit dem Aufruf von Katalogix vergleicht. x11-xkb-utils (setxkbmap) wechselt in
 # den Tastentests die Belegung des virtuellen Bildschirms (us, de, fr). Chromium mit Selenium
-# prüft die Seite der Handy-Mitspieler in einem echten Browser.
-tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format
+# prüft die Seite der Handy-Mitspieler in einem echten Browser. x11-xserver-utils (xrandr) teilt
+# den virtuellen Bildschirm in den Vollbildtests in Monitore (einer oder zwei, ein- und
+# ausgesteckt).
+tests=(xvfb xauth xdotool x11-xkb-utils x11-xserver-utils imagemagick sox pulseaudio pulseaudio-utils clang-format
        mount clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file lintian man-db
        at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
        chromium chromium-driver python3-selenium)
