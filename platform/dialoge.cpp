@@ -61,7 +61,12 @@ void wie_das_fenster(QDialog& dialog, const QWidget* fenster) {
         schrift.setPointSizeF(schrift.pointSizeF() * maßstab);
         dialog.setFont(schrift);
     }
-    if (QScreen* schirm = fenster->screen()) {
+    // Der Bildschirm unter der Mitte des Fensters: den weiß das Fenstersystem sofort, das
+    // eigene Wissen des Fensters folgt erst mit dem nächsten Ereignis.
+    QScreen* schirm = QGuiApplication::screenAt(fenster->geometry().center());
+    if (!schirm)
+        schirm = fenster->screen();
+    if (schirm) {
         dialog.setScreen(schirm);
         QTimer::singleShot(0, &dialog, [&dialog, schirm] {
             QRect ort = dialog.frameGeometry();

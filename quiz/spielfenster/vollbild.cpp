@@ -275,7 +275,10 @@ void Vorfuehrung::vollbild_setzen() {
 }
 
 void Vorfuehrung::fenster_setzen() {
-    QScreen* schirm = m_fenster.screen();
+    // Zurück ins Fenster auf demselben Bildschirm, mittig.
+    QScreen* schirm = QGuiApplication::screenAt(m_fenster.geometry().center());
+    if (!schirm)
+        schirm = m_fenster.screen();
     m_fenster.setProperty("vollbild", false);
     m_fenster.showNormal();
     m_fenster.setFixedSize(m_entwurf);

@@ -2,6 +2,7 @@
 // (tests/support/mit_xvfb.sh mit einem breiten Bildschirm): die RandR-Monitore, die xrandr
 // darauf legt, sieht Qt als einzelne Bildschirme, auch zwei nebeneinander und beim Ein- und
 // Ausstecken. Gemessen wird an den Steuerelementen und an Bildschirmfotos, nicht an der Rechnung.
+#include "platform/dialoge.h"
 #include "platform/twips.h"
 #include "spielfenstertest.h"
 
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -349,6 +351,49 @@ class tst_vollbild_x11 : public Spielfenstertest {
         const QStringList fehler = abgeschnitten(*hs);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(", "))));
         hs->close();
+    }
+
+    // Die echten Meldungen und die Namensabfrage: groß wie das Spiel, mittig auf seinem
+    // Bildschirm, auch die systemmodale Frage ohne Elternfenster.
+    void meldungenStehenGrossAufDemSpielschirm_data() {
+        QTest::addColumn<bool>("eingabe");
+        QTest::addColumn<bool>("systemmodal");
+        QTest::newRow("Meldung") << false << false;
+        QTest::newRow("systemmodale Frage") << false << true;
+        QTest::newRow("Namensabfrage") << true << false;
+    }
+    void meldungenStehenGrossAufDemSpielschirm() {
+        QFETCH(bool, eingabe);
+        QFETCH(bool, systemmodal);
+        const QRect a(0, 0, 1920, 1080), b(1920, 0, 1280, 720);
+        QVERIFY(monitore_setzen({a, b}));
+        QVERIFY(spiel_zeigen("Vollbild=1\r\n"));
+        QTRY_COMPARE(fenster->geometry(), b);
+        const double maßstab = fenster->property("maßstab").toDouble();
+        QVERIFY(maßstab > 1.5);
+        QtDialoge dialoge;
+        dialoge.setze_elternfenster(fenster.get());
+        double punkte = 0;
+        QPoint mitte;
+        QTimer::singleShot(0, this, [&] {
+            QTRY_VERIFY(QApplication::activeModalWidget());
+            QWidget* box = QApplication::activeModalWidget();
+            QTest::qWait(100); // die Box rückt nach dem Zeigen in die Mitte
+            punkte = box->font().pointSizeF();
+            mitte = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        if (eingabe)
+            dialoge.eingabe({QStringLiteral("Name?"), QString(), QString()});
+        else
+            dialoge.zeigen(QStringLiteral("Hallo Saal"), QString(), Symbol::information,
+                           systemmodal ? Knöpfe::ja_nein : Knöpfe::ok, systemmodal);
+        const double normal = QApplication::font().pointSizeF();
+        QVERIFY2(std::abs(punkte - normal * maßstab) < 0.5,
+                 qPrintable(QStringLiteral("%1 pt").arg(punkte)));
+        QVERIFY2(std::abs(mitte.x() - b.center().x()) <= 3 &&
+                     std::abs(mitte.y() - b.center().y()) <= 3,
+                 qPrintable(QStringLiteral("%1,%2").arg(mitte.x()).arg(mitte.y())));
     }
 
     void bildschirmschonerWirdGehaltenUndFreigegeben() {
