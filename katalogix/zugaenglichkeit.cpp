@@ -3,6 +3,8 @@
 #include "katalogix/inidatei.h"
 #include "platform/zugaenglichkeit.h"
 
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace {
@@ -106,4 +108,8 @@ void inieditor_vorlesbar_machen(QWidget& fenster) {
                  QStringLiteral("In der quiz.ini: ") +
                      vollbild_schlüsseltext(VollbildSchlüssel::bildschirm) +
                      QStringLiteral("; von links gezählt, 0: der letzte"));
+    // Das Eingabefeld im Zahlenfeld bekommt den Fokus; es heißt wie das Zahlenfeld.
+    if (auto* zahl = fenster.findChild<QSpinBox*>(QStringLiteral("Spin1")))
+        if (auto* feld = zahl->findChild<QLineEdit*>())
+            vorlesen_als(feld, QStringLiteral("Bildschirm für das Vollbild"));
 }
