@@ -338,11 +338,15 @@ void Vorfuehrung::nebenfenster(QWidget* fenster) {
         fenster->setProperty(größe_merker, fenster->size());
     const QSize entwurf = fenster->property(größe_merker).toSize();
     double maßstab = 1;
-    QScreen* schirm = m_vollbild ? bildschirm() : nullptr;
+    // Vor dem Spielfenster (die Aufstellung) gilt schon, was die quiz.ini verlangt.
+    const bool vollbild = m_gezeigt ? m_vollbild : einstellung.an;
+    QScreen* schirm = vollbild ? bildschirm() : nullptr;
     if (schirm && !entwurf.isEmpty()) {
         // Groß wie das Spiel, aber nie größer als der Bildschirm.
+        const double spiel =
+            m_gezeigt ? m_einpassung.maßstab : einpassen(m_entwurf, schirm->size()).maßstab;
         const QSize platz = schirm->availableGeometry().size() * 0.9;
-        maßstab = std::min({m_einpassung.maßstab, double(platz.width()) / entwurf.width(),
+        maßstab = std::min({spiel, double(platz.width()) / entwurf.width(),
                             double(platz.height()) / entwurf.height()});
     }
     const Einpassung e{maßstab, QRect(QPoint(0, 0), entwurf * maßstab)};

@@ -353,6 +353,24 @@ class tst_vollbild_x11 : public Spielfenstertest {
         hs->close();
     }
 
+    void aufstellungStehtVorDemSpielGrossAufDemSpielschirm() {
+        const QRect a(0, 0, 1920, 1080), b(1920, 0, 1280, 720);
+        QVERIFY(monitore_setzen({a, b}));
+        QVERIFY(starten(standard_ini + "Vollbild=1\r\nMulti=1\r\n", zwei_fragen));
+        QWidget* aufstellung = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("mehrspielerform") && w->isVisible())
+                aufstellung = w;
+        QVERIFY(aufstellung);
+        QVERIFY(!fenster->isVisible());
+        QTRY_VERIFY(std::abs(aufstellung->frameGeometry().center().x() - b.center().x()) <= 2);
+        QVERIFY(aufstellung->width() >
+                2 * px(4935 - 90)); // mehr als doppelt so breit wie im Fenster
+        const QStringList fehler = abgeschnitten(*aufstellung);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(", "))));
+        aufstellung->hide();
+    }
+
     // Die echten Meldungen und die Namensabfrage: groß wie das Spiel, mittig auf seinem
     // Bildschirm, auch die systemmodale Frage ohne Elternfenster.
     void meldungenStehenGrossAufDemSpielschirm_data() {
