@@ -2,6 +2,8 @@
 
 #include "common/zahl.h"
 
+#include <cmath>
+
 namespace {
 constexpr const char* schlüsseltexte[ini_schlüsselanzahl] = {
     "Titel=",     "Button1=", "Button2=", "Button3=", "Timer=",  "Text1=", "Text2=",
@@ -9,6 +11,14 @@ constexpr const char* schlüsseltexte[ini_schlüsselanzahl] = {
     "Hilfe=",     "Info1=",   "Info2=",   "Info3=",   "Info4=",  "Info5=", "Info6=",
     "Ende=",      "Pause=",   "Score=",   "Multi="};
 constexpr const char* handytexte[handy_schlüsselanzahl] = {"Handy=", "Handyport=", "Handyadresse="};
+constexpr const char* vollbildtexte[vollbild_schlüsselanzahl] = {"Vollbild=", "Bildschirm="};
+
+std::optional<QString> zusatzwert(const QString& gelesen, QLatin1String text) {
+    const QString zeile = ohne_randleerzeichen(gelesen);
+    if (!zeile.contains(text, Qt::CaseInsensitive))
+        return std::nullopt;
+    return ohne_randleerzeichen(zeile.mid(text.size()));
+}
 
 } // namespace
 
@@ -30,12 +40,25 @@ QString handy_schlüsseltext(HandySchlüssel schlüssel) {
     return QLatin1String(handytexte[int(schlüssel)]);
 }
 
+QString vollbild_schlüsseltext(VollbildSchlüssel schlüssel) {
+    return QLatin1String(vollbildtexte[int(schlüssel)]);
+}
+
 std::optional<QString> handy_wert(const QString& gelesen, HandySchlüssel schlüssel) {
-    const QString zeile = ohne_randleerzeichen(gelesen);
-    const QLatin1String text(handytexte[int(schlüssel)]);
-    if (!zeile.contains(text, Qt::CaseInsensitive))
-        return std::nullopt;
-    return ohne_randleerzeichen(zeile.mid(text.size()));
+    return zusatzwert(gelesen, QLatin1String(handytexte[int(schlüssel)]));
+}
+
+std::optional<QString> vollbild_wert(const QString& gelesen, VollbildSchlüssel schlüssel) {
+    return zusatzwert(gelesen, QLatin1String(vollbildtexte[int(schlüssel)]));
+}
+
+bool vollbild_an(const QString& wert) {
+    return zahl_lesen(wert.toLatin1()) == 1;
+}
+
+int bildschirm_nummer(const QString& wert) {
+    const double nummer = zahl_lesen(wert.toLatin1());
+    return nummer >= 1 && nummer <= 99 && nummer == std::floor(nummer) ? int(nummer) : 0;
 }
 
 int handy_modus(const QString& wert) {

@@ -42,6 +42,12 @@ enum class HandySchlüssel { handy, handyport, handyadresse };
 inline constexpr int handy_schlüsselanzahl = 3;
 inline constexpr int handy_vorgabeport = 8470;
 
+// Die Schlüssel für die Vorführung auf Beamer oder großem Bildschirm: Vollbild= (1 an, sonst
+// aus) und Bildschirm= (welcher, ab 1 gezählt; 0 oder leer: der letzte, wenn mehrere da sind).
+// Wie die Handy-Schlüssel stehen sie neben den 25 und werden nur geschrieben, wo sie etwas sagen.
+enum class VollbildSchlüssel { vollbild, bildschirm };
+inline constexpr int vollbild_schlüsselanzahl = 2;
+
 // Ohne die Leerzeichen an beiden Enden; nur das Leerzeichen zählt als Rand, wie beim Einlesen
 // der Kataloge und der Namen in den Eingabefeldern.
 QString ohne_randleerzeichen(const QString& zeile);
@@ -49,6 +55,7 @@ QString ohne_randleerzeichen(const QString& zeile);
 // Der Schlüssel, wie er in der Datei steht, mit "=" (etwa "Titel=").
 QString ini_schlüsseltext(IniSchlüssel schlüssel);
 QString handy_schlüsseltext(HandySchlüssel schlüssel);
+QString vollbild_schlüsseltext(VollbildSchlüssel schlüssel);
 
 // Der Wert eines Handy-Schlüssels, wenn die Zeile ihn trägt: wie bei den übrigen Schlüsseln die
 // Zeile ohne ihre ersten Zeichen in der Länge des Schlüssels, ohne Leerzeichen an den Enden.
@@ -56,6 +63,13 @@ std::optional<QString> handy_wert(const QString& gelesen, HandySchlüssel schlü
 // Der Modus aus dem Wert von Handy=: 1 (Buzzer) oder 2 (alle antworten); jede andere Zahl und
 // jeder andere Text spielt ohne Handys (0).
 int handy_modus(const QString& wert);
+
+// Der Wert eines Vollbild-Schlüssels, gelesen wie handy_wert.
+std::optional<QString> vollbild_wert(const QString& gelesen, VollbildSchlüssel schlüssel);
+// Vollbild= schaltet nur mit 1 ein; jede andere Zahl und jeder Text lässt das Fenster, wie es ist.
+bool vollbild_an(const QString& wert);
+// Bildschirm=: die Nummer ab 1; 0 für alles, was keine ganze Zahl ab 1 ist (dann gilt die Vorgabe).
+int bildschirm_nummer(const QString& wert);
 
 struct IniTreffer {
     IniSchlüssel schlüssel;

@@ -1,7 +1,7 @@
 // Fuzz-Ziel für das Öffnen einer quiz.ini im Konfigurationseditor. Was er anzeigt, hält die
 // Grenzen der Felder ein, und was er davon speichert, öffnet sich wieder zu denselben Werten,
 // soweit das Format es tragen kann (kein "=" im Wert, keine Leerzeichen am Ende); die
-// Schlüssel für Handys ebenso, und ohne sie kommt keine Handy-Zeile in die Datei.
+// Schlüssel für Handys und Vollbild ebenso, und ohne sie kommt keine solche Zeile in die Datei.
 #include "katalogix/inidatei.h"
 
 #include <cstdint>
@@ -47,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr�
         return 0;
     if (anwenden(ini_datei_lesen(datei.bytes)) != werte)
         std::abort();
-    if (handy_datei_lesen(datei.bytes) != HandyWerte{})
+    if (handy_datei_lesen(datei.bytes) != HandyWerte{} ||
+        vollbild_datei_lesen(datei.bytes) != VollbildWerte{})
         std::abort();
 
     const HandyWerte handy = handy_datei_lesen(inhalt);
@@ -63,6 +64,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gr�
     if (!mit_handys.bytes.startsWith(datei.bytes) ||
         anwenden(ini_datei_lesen(mit_handys.bytes)) != werte ||
         handy_datei_lesen(mit_handys.bytes) != handy)
+        std::abort();
+
+    // Vollbild= und Bildschirm= stehen schon so da, wie der Spieler sie versteht: eine Zahl.
+    const VollbildWerte vollbild = vollbild_datei_lesen(inhalt);
+    if (const auto& an = vollbild[0]; an && *an != QLatin1String("0") && *an != QLatin1String("1"))
+        std::abort();
+    if (const auto& nummer = vollbild[1]; nummer && QString::number(nummer->toInt()) != *nummer)
+        std::abort();
+    const IniDateiInhalt mit_vollbild = ini_datei_bauen(werte, handy, vollbild);
+    if (!mit_vollbild.fehler.isEmpty() || !mit_vollbild.bytes.startsWith(mit_handys.bytes) ||
+        anwenden(ini_datei_lesen(mit_vollbild.bytes)) != werte ||
+        handy_datei_lesen(mit_vollbild.bytes) != handy ||
+        vollbild_datei_lesen(mit_vollbild.bytes) != vollbild)
         std::abort();
     return 0;
 }

@@ -79,8 +79,23 @@ HandyWerte handy_datei_lesen(QByteArrayView inhalt) {
     return werte;
 }
 
+VollbildWerte vollbild_datei_lesen(QByteArrayView inhalt) {
+    VollbildWerte werte;
+    for (QByteArrayView zeile : nichtleere_zeilen(inhalt)) {
+        const QString text = aus_ansi(zeile);
+        for (int i = 0; i < vollbild_schlüsselanzahl; ++i)
+            if (auto wert = vollbild_wert(text, VollbildSchlüssel(i)))
+                werte[size_t(i)] = std::move(*wert);
+    }
+    if (std::optional<QString>& an = werte[size_t(VollbildSchlüssel::vollbild)])
+        *an = vollbild_an(*an) ? QStringLiteral("1") : QStringLiteral("0");
+    if (std::optional<QString>& nummer = werte[size_t(VollbildSchlüssel::bildschirm)])
+        *nummer = QString::number(bildschirm_nummer(*nummer));
+    return werte;
+}
+
 IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte,
-                               const HandyWerte& handy) {
+                               const HandyWerte& handy, const VollbildWerte& vollbild) {
     IniDateiInhalt datei;
     auto zeile = [&datei](const QString& schlüssel, const QString& wert) {
         const auto bytes = nach_ansi(wert);
@@ -101,6 +116,9 @@ IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& 
             return {{}, datei.fehler};
     for (size_t i = 0; i < handy.size(); ++i)
         if (handy[i] && !zeile(handy_schlüsseltext(HandySchlüssel(i)), *handy[i]))
+            return {{}, datei.fehler};
+    for (size_t i = 0; i < vollbild.size(); ++i)
+        if (vollbild[i] && !zeile(vollbild_schlüsseltext(VollbildSchlüssel(i)), *vollbild[i]))
             return {{}, datei.fehler};
     return datei;
 }

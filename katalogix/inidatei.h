@@ -34,15 +34,21 @@ QList<IniTreffer> ini_datei_lesen(QByteArrayView inhalt);
 using HandyWerte = std::array<std::optional<QString>, handy_schlüsselanzahl>;
 HandyWerte handy_datei_lesen(QByteArrayView inhalt);
 
+// Vollbild= und Bildschirm= einer Datei, ebenso: je Schlüssel der letzte Wert, wie ihn der
+// Spieler liest (Vollbild 0 oder 1, Bildschirm die Nummer oder 0 für die Vorgabe); leer, wo die
+// Datei ihn nicht trägt.
+using VollbildWerte = std::array<std::optional<QString>, vollbild_schlüsselanzahl>;
+VollbildWerte vollbild_datei_lesen(QByteArrayView inhalt);
+
 // Die ganze Datei: 25 Zeilen "Schlüssel=Wert" mit CR LF, in Windows-1252, danach die
-// Handy-Schlüssel, die einen Wert haben, in ihrer Reihenfolge. Ohne sie bleibt eine Datei, die
-// ohne Handys gemacht wurde, Byte für Byte dieselbe.
+// Handy- und die Vollbild-Schlüssel, die einen Wert haben, in ihrer Reihenfolge. Ohne sie bleibt
+// eine Datei, die ohne Handys und Vollbild gemacht wurde, Byte für Byte dieselbe.
 struct IniDateiInhalt {
     QByteArray bytes;
     QString fehler; // leer, wenn alles darstellbar war
 };
 IniDateiInhalt ini_datei_bauen(const std::array<QString, ini_schlüsselanzahl>& werte,
-                               const HandyWerte& handy = {});
+                               const HandyWerte& handy = {}, const VollbildWerte& vollbild = {});
 
 // Der Hinweis neben der Wartezeit: sechs Schritte dieser Länge sind die Antwortzeit.
 QString zeitlimit_hinweis(const QString& millisekunden);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace {
@@ -94,7 +95,7 @@ inieditorform::inieditorform(Umgebung& umgebung, QWidget* eltern)
     setAttribute(Qt::WA_DeleteOnClose);
     steuerelemente_anlegen();
     inieditor_vorlesbar_machen(*this);
-    feste_fenstergröße(*this, QSize(780, 432));
+    feste_fenstergröße(*this, QSize(780, 466));
     zeitlimit_zeigen();
 }
 
@@ -130,6 +131,35 @@ void inieditorform::handyfelder_anlegen() {
     beschriftung("Label12",
                  QCoreApplication::translate("Katalogix", "IPv4-&Adresse (leer: automatisch)"),
                  {482, 378, 290, 18}, Text23);
+}
+
+void inieditorform::vollbildfelder_anlegen() {
+    // Unter den Handys eine Zeile für die Vorführung auf Beamer oder großem Bildschirm.
+    Check5 = new QCheckBox(QCoreApplication::translate("Katalogix", "&Vollbild (Beamer)"), this);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    Check5->setGeometry(172, 434, 180, 22);
+    Spin1 = new QSpinBox(this);
+    Spin1->setObjectName(QStringLiteral("Spin1"));
+    Spin1->setRange(0, 99);
+    Spin1->setSpecialValueText(QCoreApplication::translate("Katalogix", "der letzte"));
+    Spin1->setGeometry(482, 433, 120, 24);
+    auto* label = new QLabel(QCoreApplication::translate("Katalogix", "auf &Bildschirm"), this);
+    label->setObjectName(QStringLiteral("Label13"));
+    label->setGeometry(362, 436, 110, 18);
+    label->setBuddy(Spin1);
+}
+
+VollbildWerte inieditorform::vollbildwerte() const {
+    const std::array<QString, vollbild_schlüsselanzahl> werte{
+        Check5->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+        QString::number(Spin1->value())};
+    const std::array<bool, vollbild_schlüsselanzahl> vorgabe{!Check5->isChecked(),
+                                                             Spin1->value() == 0};
+    VollbildWerte vollbild;
+    for (size_t i = 0; i < vollbild.size(); ++i)
+        if (m_vollbild_in_datei[i] || !vorgabe[i])
+            vollbild[i] = werte[i];
+    return vollbild;
 }
 
 HandyWerte inieditorform::handywerte() const {
@@ -224,6 +254,7 @@ void inieditorform::steuerelemente_anlegen() {
     }
 
     handyfelder_anlegen();
+    vollbildfelder_anlegen();
 
     connect(Command1, &QPushButton::clicked, this, [this] { öffnen(); });
     connect(Command3, &QPushButton::clicked, this, [this] { speichern_als(); });
@@ -309,13 +340,20 @@ void inieditorform::öffnen() {
         Text22->setText(*port);
     if (const auto& adresse = handy[size_t(HandySchlüssel::handyadresse)])
         Text23->setText(*adresse);
+    const VollbildWerte vollbild = vollbild_datei_lesen(inhalt);
+    for (size_t i = 0; i < vollbild.size(); ++i)
+        m_vollbild_in_datei[i] = m_vollbild_in_datei[i] || vollbild[i].has_value();
+    if (const auto& an = vollbild[size_t(VollbildSchlüssel::vollbild)])
+        Check5->setChecked(*an == QLatin1String("1"));
+    if (const auto& nummer = vollbild[size_t(VollbildSchlüssel::bildschirm)])
+        Spin1->setValue(nummer->toInt());
 }
 
 void inieditorform::speichern_als() {
     std::array<QString, ini_schlüsselanzahl> werte;
     for (size_t i = 0; i < werte.size(); ++i)
         werte[i] = wert(i);
-    const IniDateiInhalt inhalt = ini_datei_bauen(werte, handywerte());
+    const IniDateiInhalt inhalt = ini_datei_bauen(werte, handywerte(), vollbildwerte());
     if (!inhalt.fehler.isEmpty()) {
         m_umgebung.dialoge.zeigen(inhalt.fehler, QCoreApplication::translate("Katalogix", "Fehler"),
                                   Symbol::fehler);

@@ -11,6 +11,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 // Ein Kästchen mit drei Zuständen, dessen grauer Zustand nur aus der Datei kommt: ein Klick
 // schaltet zwischen leer und angekreuzt, aus grau wird angekreuzt.
@@ -44,6 +45,8 @@ class inieditorform : public QWidget {
     void wert_setzen(IniSchlüssel schlüssel, const QString& wert);
     void handyfelder_anlegen();
     HandyWerte handywerte() const;
+    void vollbildfelder_anlegen();
+    VollbildWerte vollbildwerte() const;
 
     Umgebung& m_umgebung;
     // Je Eintrag von ini_felder das Feld oder das Kästchen.
@@ -56,6 +59,11 @@ class inieditorform : public QWidget {
     QLineEdit* Text22 = nullptr;
     QLineEdit* Text23 = nullptr;
     std::array<bool, handy_schlüsselanzahl> m_handy_in_datei{};
+
+    // Vollbild= und Bildschirm=, geschrieben nach derselben Regel wie die Handy-Schlüssel.
+    QCheckBox* Check5 = nullptr;
+    QSpinBox* Spin1 = nullptr;
+    std::array<bool, vollbild_schlüsselanzahl> m_vollbild_in_datei{};
 
     QPushButton* Command1 = nullptr;
     QPushButton* Command3 = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/zugaenglichkeit.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace {
@@ -107,4 +109,21 @@ void inieditor_vorlesbar_machen(QWidget& fenster) {
           H::handyadresse,
           QCoreApplication::translate("Katalogix",
                                       "leer: automatisch aus den Netzwerkschnittstellen"));
+    vorlesen_als(fenster, QStringLiteral("Check5"),
+                 QCoreApplication::translate("Katalogix", "Vollbild für Beamer"),
+                 QCoreApplication::translate("Katalogix", "In der quiz.ini: ") +
+                     vollbild_schlüsseltext(VollbildSchlüssel::vollbild) +
+                     QCoreApplication::translate(
+                         "Katalogix", "; das Spiel füllt den Bildschirm, F11 schaltet um"));
+    vorlesen_als(
+        fenster, QStringLiteral("Spin1"),
+        QCoreApplication::translate("Katalogix", "Bildschirm für das Vollbild"),
+        QCoreApplication::translate("Katalogix", "In der quiz.ini: ") +
+            vollbild_schlüsseltext(VollbildSchlüssel::bildschirm) +
+            QCoreApplication::translate("Katalogix", "; von links gezählt, 0: der letzte"));
+    // Das Eingabefeld im Zahlenfeld bekommt den Fokus; es heißt wie das Zahlenfeld.
+    if (auto* zahl = fenster.findChild<QSpinBox*>(QStringLiteral("Spin1")))
+        if (auto* feld = zahl->findChild<QLineEdit*>())
+            vorlesen_als(feld,
+                         QCoreApplication::translate("Katalogix", "Bildschirm für das Vollbild"));
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <cmath>
 
 Bildfeld::Bildfeld(QWidget* eltern) : QWidget(eltern) {}
 
@@ -20,20 +21,39 @@ Bildladen Bildfeld::laden(const QString& pfad) {
 
 void Bildfeld::setze_bild(const QImage& bild) {
     m_bild = bild;
+    m_zeichnung = nullptr;
+    m_anzeige = QImage();
+    update();
+}
+
+void Bildfeld::setze_zeichnung(std::function<QImage(QSize)> zeichnung) {
+    m_zeichnung = std::move(zeichnung);
+    m_bild = m_zeichnung(size());
+    m_anzeige = QImage();
     update();
 }
 
 void Bildfeld::leeren() {
     m_bild = QImage();
+    m_zeichnung = nullptr;
+    m_anzeige = QImage();
     update();
 }
 
 void Bildfeld::paintEvent(QPaintEvent*) {
-    if (m_bild.isNull())
+    if (m_bild.isNull() || width() <= 0 || height() <= 0)
         return;
+    const qreal dichte = devicePixelRatioF();
+    const QSize pixel(int(std::ceil(width() * dichte)), int(std::ceil(height() * dichte)));
+    if (m_anzeige.size() != pixel) {
+        m_anzeige = m_zeichnung ? m_zeichnung(pixel) : m_bild;
+        if (m_anzeige.size() != pixel)
+            m_anzeige = m_anzeige.scaled(pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_anzeige.setDevicePixelRatio(dichte);
+    }
     QPainter maler(this);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
-    maler.drawImage(rect(), m_bild);
+    maler.drawImage(rect(), m_anzeige);
 }
 
 QString bildladen_text(Bildladen ergebnis) {

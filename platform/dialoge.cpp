@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 QString programmname() {
@@ -49,6 +51,31 @@ void dateidialog_einrichten(QFileDialog& fenster, const DateiDialog& dialog) {
     if (!dialog.dateiname.isEmpty())
         fenster.selectFile(dialog.dateiname);
 }
+// Zeigt das Programm im Vollbild (Eigenschaften "vollbild" und "maßstab" seines Fensters), steht
+// eine Meldung groß wie das Spiel und mittig auf dessen Bildschirm, damit man sie im Raum liest.
+void wie_das_fenster(QDialog& dialog, const QWidget* fenster) {
+    if (!fenster || !fenster->property("vollbild").toBool())
+        return;
+    const double maßstab = fenster->property("maßstab").toDouble();
+    if (maßstab > 1) {
+        QFont schrift = dialog.font();
+        schrift.setPointSizeF(schrift.pointSizeF() * maßstab);
+        dialog.setFont(schrift);
+    }
+    // Der Bildschirm unter der Mitte des Fensters: den weiß das Fenstersystem sofort, das
+    // eigene Wissen des Fensters folgt erst mit dem nächsten Ereignis.
+    QScreen* schirm = QGuiApplication::screenAt(fenster->geometry().center());
+    if (!schirm)
+        schirm = fenster->screen();
+    if (schirm) {
+        dialog.setScreen(schirm);
+        QTimer::singleShot(0, &dialog, [&dialog, schirm] {
+            QRect ort = dialog.frameGeometry();
+            ort.moveCenter(schirm->geometry().center());
+            dialog.move(ort.topLeft());
+        });
+    }
+}
 } // namespace
 
 Antwort Dialoge::zeigen(Meldung meldung) {
@@ -90,6 +117,7 @@ Antwort QtDialoge::meldung_zeigen(const Meldung& meldung) {
         box.setWindowModality(Qt::ApplicationModal);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     }
+    wie_das_fenster(box, m_eltern);
     const int knopf = box.exec();
     if (meldung.knöpfe == Knöpfe::ok)
         return Antwort::ok;
@@ -97,10 +125,14 @@ Antwort QtDialoge::meldung_zeigen(const Meldung& meldung) {
 }
 
 QString QtDialoge::eingabe_zeigen(const Eingabe& eingabe) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(m_eltern, eingabe.titel, eingabe.aufforderung,
-                                               QLineEdit::Normal, eingabe.vorgabe, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(m_eltern);
+    dialog.setWindowTitle(eingabe.titel);
+    dialog.setLabelText(eingabe.aufforderung);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Normal);
+    dialog.setTextValue(eingabe.vorgabe);
+    wie_das_fenster(dialog, m_eltern);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 DateiWahl QtDialoge::öffnen_zeigen(const DateiDialog& dialog) {

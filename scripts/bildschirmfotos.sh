@@ -86,6 +86,16 @@ if [ "${1:-}" = --innen ]; then
     sleep 1.5
     fotografieren "$f" quiz quiz
 
+    # Derselbe Spieler im Vollbild (Vollbild=1), wie ihn ein Beamer mit 1920 × 1080 zeigt.
+    spielordner
+    printf 'Vollbild=1\r\n' >>"$heim/Quiz/quiz.ini"
+    starten quiz
+    f=$(fenster "Das Holunderhof-Quiz")
+    xdotool windowfocus --sync "$f"
+    xdotool key --window "$f" Return
+    sleep 1.5
+    fotografieren "$f" quiz quiz-vollbild
+
     # Der Frageneditor mit einer fertig eingegebenen Frage und ihrem Bild in der Vorschau.
     # (xdotool tippt auf Xvfb kein ß; die Frage kommt ohne aus.)
     spielordner
@@ -308,7 +318,7 @@ else
     namensraum=(unshare --user --map-root-user --mount --propagation private --pid --fork)
 fi
 
-Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
+Xvfb "$anzeige" -screen 0 1920x1080x24 -nolisten tcp >"$arbeit/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY="$anzeige"
 for _ in $(seq 50); do
@@ -348,7 +358,7 @@ set -e
 [ "$ergebnis" -eq 0 ] || { echo "Keine neuen Bildschirmfotos; die bisherigen bleiben." >&2; exit 1; }
 
 mkdir -p "$ziel"
-for name in quiz ratewerk katalogix; do
+for name in quiz quiz-vollbild ratewerk katalogix; do
     cp "$neu$innen/bilder/$name.png" "$ziel/$name.png"
     echo "$ziel/$name.png"
 done

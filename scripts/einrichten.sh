@@ -31,7 +31,10 @@ programme=(g++ cmake make pkg-config
 # des Wiederkommens eigene Netz-Namensräume mit einem virtuellen Kabel an. Orca liest das Spiel
 # vor wie bei einem blinden Spieler, über speech-dispatcher mit espeak-ng (dessen Modul für
 # speech-dispatcher ist nur empfohlen und muss genannt sein); geprüft wird Orcas Protokoll.
-tests=(xvfb xauth xdotool x11-xkb-utils imagemagick sox pulseaudio pulseaudio-utils clang-format
+# x11-xserver-utils (xrandr) teilt den virtuellen Bildschirm in den Vollbildtests in Monitore
+# (einer oder zwei, ein- und ausgesteckt).
+tests=(xvfb xauth xdotool x11-xkb-utils x11-xserver-utils imagemagick sox pulseaudio
+       pulseaudio-utils clang-format
        mount clang libclang-rt-14-dev appstream desktop-file-utils dpkg-dev file lintian man-db
        at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
        chromium chromium-driver python3-selenium iproute2

@@ -493,6 +493,34 @@ An existing file of this name is unchanged.</translation>
             <numerusform>%n catalogues chosen, %1 bytes in all.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Vollbild (Beamer)</source>
+        <translation>&amp;Full screen (projector)</translation>
+    </message>
+    <message>
+        <source>der letzte</source>
+        <translation>the last</translation>
+    </message>
+    <message>
+        <source>auf &amp;Bildschirm</source>
+        <translation>on &amp;screen</translation>
+    </message>
+    <message>
+        <source>Vollbild für Beamer</source>
+        <translation>Full screen for a projector</translation>
+    </message>
+    <message>
+        <source>; das Spiel füllt den Bildschirm, F11 schaltet um</source>
+        <translation>; the game fills the screen, F11 switches</translation>
+    </message>
+    <message>
+        <source>Bildschirm für das Vollbild</source>
+        <translation>Screen for full screen</translation>
+    </message>
+    <message>
+        <source>; von links gezählt, 0: der letzte</source>
+        <translation>; counted from the left, 0: the last</translation>
+    </message>
 </context>
 <context>
     <name>Kommandozeile</name>

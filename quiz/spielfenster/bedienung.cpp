@@ -56,6 +56,7 @@ void quizform::score_geklickt() {
         m_highscoreform->beim_löschen = [this] { m_highscore.löschen(); };
     }
     m_highscoreform->zeigen(m_highscore.text(), this);
+    m_vorführung->nebenfenster(m_highscoreform.get());
     hide();
 }
 

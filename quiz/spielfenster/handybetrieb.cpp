@@ -64,7 +64,8 @@ bool quizform::handy_starten() {
         [this](int platz, int frage, int wahl) { handy_antwort(platz, frage, wahl); },
         Qt::QueuedConnection);
 
-    setFixedSize(px(9495 - rahmen_breite), px(handyhöhe - rahmen_höhe));
+    m_vorführung->entwurfsgröße_setzen(
+        QSize(px(9495 - rahmen_breite), px(handyhöhe - rahmen_höhe)));
     Score->setze_text(QStringLiteral("Multi"));
     Score->schrift_einpassen(18);
     for (QLabel* l : tastenlabel)
@@ -76,7 +77,7 @@ bool quizform::handy_starten() {
     handystatus = new QLabel(this);
     handystatus->setObjectName(QStringLiteral("handystatus"));
     handystatus->setTextFormat(Qt::PlainText);
-    handystatus->setGeometry(twips(240, 6060, 9015, 300));
+    m_vorführung->entwurf_setzen(handystatus, twips(240, 6060, 9015, 300));
     QPalette p = handystatus->palette();
     p.setColor(QPalette::WindowText, Qt::white);
     handystatus->setPalette(p);
@@ -87,7 +88,7 @@ bool quizform::handy_starten() {
     bestentafel->hide();
 
     handytafel = new Handytafel(this);
-    handytafel->setGeometry(twips(180, 180, 5055, 4020));
+    m_vorführung->entwurf_setzen(handytafel, twips(180, 180, 5055, 4020));
     handytafel->setze_link(m_handy->link(), m_handy->link_mit_code(), m_handy->spielcode());
     handytafel->setze_adressen(angeboten, angeboten.front());
     handytafel->beim_entfernen = [this](int platz) { m_handy->entfernen(platz); };
@@ -137,7 +138,7 @@ bool quizform::handy_start_erlaubt() {
     }
     // Im Spiel bleiben ein kleiner QR-Code und der Code für Nachzügler.
     handytafel->kompakt(true);
-    handytafel->setGeometry(twips(240, 240, 2100, 2400));
+    m_vorführung->entwurf_setzen(handytafel, twips(240, 240, 2100, 2400));
     return true;
 }
 

@@ -50,8 +50,11 @@ void quizform::inidatei_laden() {
 
 void quizform::ini_auswertung(const QString& gelesen) {
     const IniZeile ausgewertet = ini_zeile_auswerten(gelesen);
-    // Die Schlüssel für Handys; die Diagnose zeigt ihre Zeile wie jede erkannte.
-    if (handy_ini_auswerten(gelesen, m_handy_einstellung) && ausgewertet.treffer.isEmpty())
+    // Die Schlüssel für Handys und für das Vollbild; die Diagnose zeigt ihre Zeile wie jede
+    // erkannte.
+    const bool handy = handy_ini_auswerten(gelesen, m_handy_einstellung);
+    const bool vollbild = vollbild_ini_auswerten(gelesen, m_vorführung->einstellung);
+    if ((handy || vollbild) && ausgewertet.treffer.isEmpty())
         m_stand.erkannte_zeilen += ausgewertet.zeile + QStringLiteral("\r\n");
     for (const auto& [schlüssel, wert] : ausgewertet.treffer) {
         switch (schlüssel) {

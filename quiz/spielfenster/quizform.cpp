@@ -46,7 +46,9 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
     setAutoFillBackground(true);
-    setFixedSize(px(entwurfsbreite - rahmen_breite), px(starthöhe - rahmen_höhe));
+    m_vorführung = std::make_unique<Vorfuehrung>(*this, m_umgebung.ende);
+    m_vorführung->entwurfsgröße_setzen(
+        QSize(px(entwurfsbreite - rahmen_breite), px(starthöhe - rahmen_höhe)));
 
     Timer1 = m_umgebung.uhr.neuer_zeitgeber();
     Timer1->setze_intervall(0);
@@ -97,7 +99,7 @@ void quizform::steuerelemente_anlegen() {
 
         ziffernbilder[i] = benannt(new Bildfeld(this), QStringLiteral("Image%1").arg(11 + i));
         ziffernbilder[i]->setGeometry(twips(5280, antwortoben[i] - 60, 300, 300));
-        ziffernbilder[i]->setze_bild(ziffer_bild(i + 1));
+        ziffernbilder[i]->setze_zeichnung([i](QSize g) { return ziffer_bild(i + 1, g.width()); });
     }
 
     auto knopf = [this](const QString& name, const QString& text, int oben) {
@@ -147,15 +149,20 @@ void quizform::steuerelemente_anlegen() {
     for (int i = 0; i < 5; ++i) {
         zeitbilder_aus[i] = benannt(new Bildfeld(this), QStringLiteral("Image%1").arg(6 + i));
         zeitbilder_aus[i]->setGeometry(twips(zeitlinks[i] + 75, 360, 255, 255));
-        zeitbilder_aus[i]->setze_bild(
-            fragezeichen_bild(QColor(0x90, 0x90, 0x90), Qt::black, 17, 17));
+        zeitbilder_aus[i]->setze_zeichnung([](QSize g) {
+            return fragezeichen_bild(QColor(0x90, 0x90, 0x90), Qt::black, g.width() / 2 + 1,
+                                     g.height() / 2 + 1);
+        });
     }
     for (int i = 0; i < 5; ++i) {
         zeitbilder_an[i] = benannt(new Bildfeld(this), QStringLiteral("Image%1").arg(1 + i));
         zeitbilder_an[i]->setGeometry(twips(zeitlinks[i], 240, 405, 540));
         // Von Grün über Gelb nach Rot: je später, desto dringender.
         const QColor farbe = QColor::fromHsv(120 - i * 30, 255, 255);
-        zeitbilder_an[i]->setze_bild(fragezeichen_bild(farbe, QColor(0x20, 0x20, 0x20), 27, 36));
+        zeitbilder_an[i]->setze_zeichnung([farbe](QSize g) {
+            return fragezeichen_bild(farbe, QColor(0x20, 0x20, 0x20), g.width() / 2 + 1,
+                                     g.height() / 2 + 1);
+        });
         zeitbilder_an[i]->setStyleSheet(QStringLiteral("border: 1px solid #a0a0a0;"));
     }
 
@@ -210,7 +217,8 @@ void quizform::starten(const QString& argument) {
     inidatei_laden();
     fragen_zählen();
     fragen_laden();
-    setFixedSize(px(entwurfsbreite - rahmen_breite), px(starthöhe - rahmen_höhe));
+    m_vorführung->entwurfsgröße_setzen(
+        QSize(px(entwurfsbreite - rahmen_breite), px(starthöhe - rahmen_höhe)));
     if (m_stand.score_schalter != 1)
         Score->setCursor(Qt::ArrowCursor);
     Bild->laden(pfad_im_start(QStringLiteral("daten\\quiz.jpg")));
@@ -237,6 +245,7 @@ void quizform::aufstellung_zeigen() {
     };
     m_aufstellung->bei_handys = [this](int modus) { handys_gewählt(modus); };
     m_aufstellung->zeigen();
+    m_vorführung->nebenfenster(m_aufstellung.get());
 }
 
 void quizform::handys_gewählt(int modus) {
@@ -253,16 +262,15 @@ void quizform::handys_gewählt(int modus) {
 }
 
 void quizform::fenster_zeigen() {
-    show();
-    if (QScreen* schirm = QGuiApplication::primaryScreen())
-        mittig_setzen(this, schirm->availableGeometry());
+    m_vorführung->zeigen();
     activateWindow();
     pauseknopf->setFocus();
 }
 
 void quizform::aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer) {
     // Höher, damit die Spielerleiste zu sehen ist.
-    setFixedSize(px(entwurfsbreite - rahmen_breite), px(mehrspielerhöhe - rahmen_höhe));
+    m_vorführung->entwurfsgröße_setzen(
+        QSize(px(entwurfsbreite - rahmen_breite), px(mehrspielerhöhe - rahmen_höhe)));
     Score->setze_text(QStringLiteral("Multi"));
     Score->schrift_einpassen(18);
     for (int i = 0; i < 4; ++i)

@@ -9,6 +9,7 @@
 #include "quiz/regeln/handyeinstellung.h"
 #include "quiz/regeln/highscore.h"
 #include "quiz/regeln/mehrspieler.h"
+#include "quiz/spielfenster/vollbild.h"
 #include "quiz/spielfenster/ziehung.h"
 
 #include <QByteArrayView>
@@ -123,6 +124,8 @@ class quizform : public QWidget {
     const Mehrspielerrunde& runde() const { return m_runde; }
     // Der Server für die Handys der Mitspieler; nullptr, wenn ohne Handys gespielt wird.
     const Handyserver* handyserver() const { return m_handy.get(); }
+    // Fenster oder Vollbild, Maßstab und Bildschirm (vollbild.cpp).
+    Vorfuehrung& vorführung() { return *m_vorführung; }
 
     // Die Prozeduren des Spiels.
     void inidatei_laden();
@@ -221,6 +224,7 @@ class quizform : public QWidget {
     bool ansage_taste(int code);
 
     Umgebung& m_umgebung;
+    std::unique_ptr<Vorfuehrung> m_vorführung;
     Spielstand m_stand;
     std::mt19937_64 m_zufall;
     Ziehung m_ziehung;          // die noch nicht gezogenen Plätze

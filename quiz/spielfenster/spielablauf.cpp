@@ -6,6 +6,7 @@
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 #include "quiz/spielfenster/zugaenglichkeit.h"
+#include "quiz/twips.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -99,7 +100,9 @@ void quizform::antworten_zeigen_im_layout(int layout) {
         const int feld = zeilen[size_t(zeile)];
         m_stand.feld_in_zeile[size_t(zeile)] = feld;
         Textfeld* f = k[size_t(feld - 1)];
-        f->move(f->x(), int(std::lround(zeilenoben_einheiten[zeile] * 14.18751 / 15.0)));
+        QRect ort = twips(5640, 0, 3615, 255);
+        ort.moveTop(int(std::lround(zeilenoben_einheiten[zeile] * 14.18751 / 15.0)));
+        m_vorführung->entwurf_setzen(f, ort);
     }
     antwortfelder_beschreiben({k[0], k[1], k[2], k[3]}, m_stand.feld_in_zeile);
 }
@@ -338,7 +341,7 @@ void quizform::endefrage() {
     if (m_stand.spiel_aus)
         ende_des_programms();
     Timer1->setze_aktiv(false);
-    showMinimized();
+    m_vorführung->zurücktreten();
     const Antwort antwort =
         m_umgebung.dialoge.zeigen(endeknopf->text() + QStringLiteral(" ?"), endeknopf->text(),
                                   Symbol::frage, Knöpfe::ja_nein, true);
@@ -346,7 +349,7 @@ void quizform::endefrage() {
         highscore_anbieten();
         ende_des_programms();
     }
-    showNormal();
+    m_vorführung->wieder_zeigen();
     antwortzeit_fortsetzen();
 }
 

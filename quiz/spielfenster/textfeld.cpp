@@ -35,9 +35,12 @@ void Textfeld::mouseReleaseEvent(QMouseEvent* ereignis) {
 }
 
 void Textfeld::schrift_einpassen(double größte_punkte) {
+    m_einpassen_bis = größte_punkte;
+    const QVariant maßstab = window()->property("maßstab");
+    const double faktor = maßstab.isValid() ? maßstab.toDouble() : 1.0;
     QFont schrift = font();
     const QRect platz = contentsRect();
-    for (double punkte = größte_punkte; punkte > 6; punkte -= 0.5) {
+    for (double punkte = größte_punkte * faktor; punkte > 6 * faktor; punkte -= 0.5 * faktor) {
         schrift.setPointSizeF(punkte);
         const QRect nötig =
             QFontMetrics(schrift).boundingRect(platz, int(alignment()) | Qt::TextWordWrap, text());

@@ -19,11 +19,12 @@ QImage fragezeichen_bild(const QColor& farbe, const QColor& hintergrund, int bre
     return bild;
 }
 
-QImage ziffer_bild(int ziffer) {
-    QImage bild(40, 40, QImage::Format_ARGB32);
+QImage ziffer_bild(int ziffer, int größe) {
+    QImage bild(größe, größe, QImage::Format_ARGB32);
     bild.fill(Qt::black);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
+    maler.scale(größe / 40.0, größe / 40.0); // gemalt wird im Maß von 40 Pixeln
     maler.setPen(QPen(QColor(0xC0, 0xFF, 0xC0), 3));
     maler.setBrush(QColor(0x20, 0x50, 0x20));
     maler.drawEllipse(QRectF(2, 2, 36, 36));
@@ -32,7 +33,7 @@ QImage ziffer_bild(int ziffer) {
     schrift.setPixelSize(26);
     maler.setFont(schrift);
     maler.setPen(Qt::white);
-    maler.drawText(bild.rect(), Qt::AlignCenter, QString::number(ziffer));
+    maler.drawText(QRect(0, 0, 40, 40), Qt::AlignCenter, QString::number(ziffer));
     return bild;
 }
 

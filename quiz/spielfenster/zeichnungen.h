@@ -5,5 +5,5 @@
 #include <QImage>
 
 QImage fragezeichen_bild(const QColor& farbe, const QColor& hintergrund, int breite, int höhe);
-QImage ziffer_bild(int ziffer);
+QImage ziffer_bild(int ziffer, int größe = 40);
 QImage play_bild(int größe);

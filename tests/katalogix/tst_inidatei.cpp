@@ -121,6 +121,48 @@ class tst_inidatei : public QObject {
         QVERIFY2(fremd.fehler.contains(QStringLiteral("Handyadresse=")), qPrintable(fremd.fehler));
     }
 
+    // Vollbild= und Bildschirm= ebenso; was der Spieler nicht als 1 oder als Nummer liest, steht
+    // da, wie er es versteht: Vollbild 0, Bildschirm 0 (der letzte).
+    void presentationKeysAreReadAsThePlayerReadsThem_data() {
+        QTest::addColumn<QByteArray>("datei");
+        QTest::addColumn<QStringList>("erwartet"); // "-": Schlüssel fehlt
+        QTest::newRow("ohne") << QByteArray("Titel=Quiz\r\nHandy=1\r\n") << QStringList{"-", "-"};
+        QTest::newRow("beide") << QByteArray("Vollbild=1\r\nBildschirm=2\r\n")
+                               << QStringList{"1", "2"};
+        QTest::newRow("klein, Leerzeichen")
+            << QByteArray(" vollbild= 1 \nBILDSCHIRM= 3") << QStringList{"1", "3"};
+        QTest::newRow("Vollbild=2 ist aus") << QByteArray("Vollbild=2") << QStringList{"0", "-"};
+        QTest::newRow("Vollbild ohne Wert") << QByteArray("Vollbild=") << QStringList{"0", "-"};
+        QTest::newRow("Bildschirm kein Wert")
+            << QByteArray("Bildschirm=Beamer") << QStringList{"-", "0"};
+        QTest::newRow("später gewinnt")
+            << QByteArray("Vollbild=1\r\nVollbild=0\r\n") << QStringList{"0", "-"};
+    }
+    void presentationKeysAreReadAsThePlayerReadsThem() {
+        QFETCH(QByteArray, datei);
+        QFETCH(QStringList, erwartet);
+        const VollbildWerte werte = vollbild_datei_lesen(datei);
+        QStringList ist;
+        for (const auto& wert : werte)
+            ist << (wert ? *wert : QStringLiteral("-"));
+        QCOMPARE(ist, erwartet);
+        if (!datei.contains("Titel"))
+            QVERIFY(ini_datei_lesen(datei).isEmpty());
+    }
+
+    void presentationKeysFollowThePhoneKeys() {
+        const QByteArray ohne = ini_datei_bauen(vorgaben()).bytes;
+        QVERIFY(!ohne.contains("Vollbild") && !ohne.contains("Bildschirm"));
+        const QByteArray mit =
+            ini_datei_bauen(vorgaben(), {QStringLiteral("1"), std::nullopt, std::nullopt},
+                            {QStringLiteral("1"), QStringLiteral("2")})
+                .bytes;
+        QCOMPARE(mit, ohne + "Handy=1\r\nVollbild=1\r\nBildschirm=2\r\n");
+        const VollbildWerte zurück = vollbild_datei_lesen(mit);
+        QCOMPARE(zurück[0].value_or(QString()), QStringLiteral("1"));
+        QCOMPARE(zurück[1].value_or(QString()), QStringLiteral("2"));
+    }
+
     // Mehr als 101 Zeilen: alle gelten, wie beim Spieler; der letzte Wert eines Schlüssels
     // gewinnt.
     void longFileAppliesEveryLine() {
@@ -145,6 +187,8 @@ class tst_inidatei : public QObject {
             schlüssel << ini_schlüsseltext(IniSchlüssel(i));
         for (int i = 0; i < handy_schlüsselanzahl; ++i)
             schlüssel << handy_schlüsseltext(HandySchlüssel(i));
+        for (int i = 0; i < vollbild_schlüsselanzahl; ++i)
+            schlüssel << vollbild_schlüsseltext(VollbildSchlüssel(i));
         for (const QString& s : schlüssel) {
             const QByteArray text = s.toLatin1();
             QVERIFY2(inhalt.contains("\r\n" + text) || inhalt.contains(" " + text),

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,6 +187,11 @@ class tst_inieditorform : public QObject {
         QTest::newRow("alle drei")
             << vorgabedatei + "Handy=2\r\nHandyport=9000\r\nHandyadresse=203.0.113.3\r\n";
         QTest::newRow("leere Adresse") << vorgabedatei + "Handyport=8470\r\nHandyadresse=\r\n";
+        QTest::newRow("Vollbild") << vorgabedatei + "Vollbild=1\r\n";
+        QTest::newRow("Vollbild aus, aber genannt")
+            << vorgabedatei + "Vollbild=0\r\nBildschirm=0\r\n";
+        QTest::newRow("Handy und Vollbild auf Bildschirm 2")
+            << vorgabedatei + "Handy=2\r\nVollbild=1\r\nBildschirm=2\r\n";
     }
     void fileIsWrittenBackUnchanged() {
         QFETCH(QByteArray, datei);
@@ -257,6 +263,25 @@ class tst_inieditorform : public QObject {
         QCOMPARE(speichern(), vorgabedatei);
         QTest::keyClicks(element<QLineEdit>("Text23"), QStringLiteral("192.0.2.20"));
         QCOMPARE(speichern(), vorgabedatei + "Handyadresse=192.0.2.20\r\n");
+    }
+
+    // Wie bei den Handys: eingestellt steht es in der Datei, zurückgestellt verschwindet es aus
+    // einer Datei, die es nicht trug.
+    void presentationModeWritesItsKeys() {
+        auto* vollbild = element<QCheckBox>("Check5");
+        auto* bildschirm = element<QSpinBox>("Spin1");
+        QCOMPARE(bildschirm->text(), QStringLiteral("der letzte"));
+        QTest::mouseClick(vollbild, Qt::LeftButton, {}, QPoint(8, vollbild->height() / 2));
+        QVERIFY(vollbild->isChecked());
+        QCOMPARE(speichern(), vorgabedatei + "Vollbild=1\r\n");
+        bildschirm->setValue(2);
+        QCOMPARE(speichern(), vorgabedatei + "Vollbild=1\r\nBildschirm=2\r\n");
+        vollbild->setChecked(false);
+        bildschirm->setValue(0);
+        QCOMPARE(speichern(), vorgabedatei);
+        öffnen(vorgabedatei + "vollbild=1\r\nBildschirm=3\r\n");
+        QVERIFY(vollbild->isChecked());
+        QCOMPARE(bildschirm->value(), 3);
     }
 
     // Nichts überdeckt ein anderes Steuerelement, nichts ragt aus dem Fenster, und jede

@@ -193,6 +193,19 @@ class tst_konfiguration : public QObject {
         QCOMPARE(f.stand().erkannte_zeilen.count(QStringLiteral("\r\n")), erkannt);
     }
 
+    // Die Diagnose (F12) zeigt die Zeilen für Handys und Vollbild wie jede erkannte, und der
+    // Spieler übernimmt sie.
+    void presentationKeysAreRecognised() {
+        TestUmgebung umgebung;
+        quizform f(umgebung.umgebung, 1);
+        for (const char* zeile : {"Vollbild=1", "; Vollbild", "Bildschirm=2", "Handy=1"})
+            f.ini_auswertung(QLatin1String(zeile));
+        QCOMPARE(f.stand().erkannte_zeilen,
+                 QStringLiteral("Vollbild=1\r\nBildschirm=2\r\nHandy=1\r\n"));
+        QVERIFY(f.vorführung().einstellung.an);
+        QCOMPARE(f.vorführung().einstellung.bildschirm, 2);
+    }
+
     void lineContainingTwoKeysSetsBoth() {
         TestUmgebung umgebung;
         quizform f(umgebung.umgebung, 1);

@@ -3,6 +3,7 @@
 # X-Anbindung (xcb), für Tests, die Tasten über den X-Server schicken (xdotool) und die
 # Tastaturbelegung wechseln (setxkbmap).
 #   mit_xvfb.sh PROGRAMM [ARGUMENTE...]
+# XVFB_BILDSCHIRM gibt Größe und Farbtiefe vor (Vorgabe 1280x1024x24).
 # Xvfb läuft mit -noreset: sonst setzt er sich zurück, sobald sich sein letzter Client abmeldet
 # (etwa setxkbmap selbst), und vergisst die gewählte Belegung. Die Anzeige ist die erste freie
 # ab :70. Fehlt ein Werkzeug, wird der Test mit Grund übersprungen (Rückgabe 77).
@@ -27,7 +28,7 @@ trap aufräumen EXIT
 anzeige=""
 for n in $(seq 70 169); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -noreset -nolisten tcp -screen 0 1280x1024x24 -displayfd 3 \
+    Xvfb ":$n" -noreset -nolisten tcp -screen 0 "${XVFB_BILDSCHIRM:-1280x1024x24}" -displayfd 3 \
         3>"$arbeit/anzeige" >"$arbeit/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 200); do
