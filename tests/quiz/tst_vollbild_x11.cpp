@@ -431,8 +431,11 @@ class tst_vollbild_x11 : public Spielfenstertest {
 
         QVERIFY(spiel_zeigen("Vollbild=1\r\n"));
         QTRY_COMPARE(schoner->gehalten_liste(), QList<uint>{42});
+        // Unter Last kommt der Fokus erst nach dem Zeigen an; die Taste braucht ihn.
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11); // zurück ins Fenster: frei
         QTRY_COMPARE(schoner->freigegeben_liste(), QList<uint>{42});
+        QTRY_VERIFY(QApplication::focusWidget() != nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F11);
         QTRY_COMPARE(schoner->gehalten_liste(), (QList<uint>{42, 43}));
         // Das Ende über die Ende-Frage gibt frei, bevor der Prozess geht.
