@@ -78,12 +78,13 @@ if [ "${1:-}" = --innen ]; then
         programm_pid=""
     }
 
-    # Fenstertitel und die getippte Frage in der Sprache der Oberfläche; das Spielfenster
-    # selbst spricht noch nicht Englisch, auf Englisch entstehen nur Ratewerk und Katalogix.
+    # Fenstertitel und die getippte Frage (passend zum Bild elbe.jpg des Demo-Spiels) in der
+    # Sprache der Oberfläche; das Spielfenster selbst spricht noch nicht Englisch, auf Englisch
+    # entstehen nur Ratewerk und Katalogix.
     if [ "${LANGUAGE:-}" = en ]; then
         endung=_en
         t_dateiname="File name" t_eingeben="Enter questions" t_katalogix="Merge QUIZ catalogues"
-        frage=("Which river flows through Dresden?" Elbe Rhine Danube Main)
+        frage=("Which river flows through London?" Thames Rhine Danube Seine)
     else
         endung=""
         t_dateiname="Dateiname" t_eingeben="Fragen eingeben"
