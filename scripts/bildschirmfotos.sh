@@ -12,6 +12,8 @@
 # Laufwerk "/"; ohne root hängen /usr, /etc und /var darin, und eine Laufwerksliste, die solche
 # Einhängungen zeigt, lässt das Skript deshalb scheitern.
 #   scripts/bildschirmfotos.sh              Programme aus build/, Bildschirm :64
+#   LANGUAGE=en scripts/bildschirmfotos.sh  Ratewerk und Katalogix auf Englisch im englischen
+#                                           Demo-Spiel (ratewerk_en.png, katalogix_en.png)
 #   BAUORDNER=build-x ANZEIGE=:70 scripts/bildschirmfotos.sh
 # Braucht Xvfb, xdotool, ImageMagick, at-spi2-core, dbus-daemon, python3-gi, gir1.2-atspi-2.0
 # (scripts/einrichten.sh tests installiert sie) und root oder Benutzer-Namensräume.
@@ -76,41 +78,53 @@ if [ "${1:-}" = --innen ]; then
         programm_pid=""
     }
 
-    # Der Spieler mitten im Spiel: Start gedrückt, die erste Frage steht da.
-    spielordner
-    starten quiz
-    f=$(fenster "Das Holunderhof-Quiz")
-    xdotool windowfocus --sync "$f"
-    # Der Startknopf hat die Tastatur, sobald das Fenster sie hat.
-    xdotool key --window "$f" Return
-    sleep 1.5
-    fotografieren "$f" quiz quiz
+    # Fenstertitel und die getippte Frage (passend zum Bild elbe.jpg des Demo-Spiels) in der
+    # Sprache der Oberfläche; das Spielfenster selbst spricht noch nicht Englisch, auf Englisch
+    # entstehen nur Ratewerk und Katalogix.
+    if [ "${LANGUAGE:-}" = en ]; then
+        endung=_en
+        t_dateiname="File name" t_eingeben="Enter questions" t_katalogix="Merge QUIZ catalogues"
+        frage=("Which river flows through London?" Thames Rhine Danube Seine)
+    else
+        endung=""
+        t_dateiname="Dateiname" t_eingeben="Fragen eingeben"
+        t_katalogix="QUIZ Kataloge zusammenführen"
+        frage=("An welchem Fluss liegt Dresden?" Elbe Rhein Donau Main)
+        # Der Spieler mitten im Spiel: Start gedrückt, die erste Frage steht da.
+        spielordner
+        starten quiz
+        f=$(fenster "Das Holunderhof-Quiz")
+        xdotool windowfocus --sync "$f"
+        # Der Startknopf hat die Tastatur, sobald das Fenster sie hat.
+        xdotool key --window "$f" Return
+        sleep 1.5
+        fotografieren "$f" quiz quiz
 
-    # Derselbe Spieler im Vollbild (Vollbild=1), wie ihn ein Beamer mit 1920 × 1080 zeigt.
-    spielordner
-    printf 'Vollbild=1\r\n' >>"$heim/Quiz/quiz.ini"
-    starten quiz
-    f=$(fenster "Das Holunderhof-Quiz")
-    xdotool windowfocus --sync "$f"
-    xdotool key --window "$f" Return
-    sleep 1.5
-    fotografieren "$f" quiz quiz-vollbild
+        # Derselbe Spieler im Vollbild (Vollbild=1), wie ihn ein Beamer mit 1920 × 1080 zeigt.
+        spielordner
+        printf 'Vollbild=1\r\n' >>"$heim/Quiz/quiz.ini"
+        starten quiz
+        f=$(fenster "Das Holunderhof-Quiz")
+        xdotool windowfocus --sync "$f"
+        xdotool key --window "$f" Return
+        sleep 1.5
+        fotografieren "$f" quiz quiz-vollbild
+    fi
 
     # Der Frageneditor mit einer fertig eingegebenen Frage und ihrem Bild in der Vorschau.
     # (xdotool tippt auf Xvfb kein ß; die Frage kommt ohne aus.)
     spielordner
     starten Ratewerk
-    eingabe=$(fenster "Dateiname")
+    eingabe=$(fenster "$t_dateiname")
     xdotool windowfocus --sync "$eingabe"
     xdotool type --delay 20 "QUIZ.DAT"
     xdotool key Return
-    f=$(fenster "Fragen eingeben")
+    f=$(fenster "$t_eingeben")
     xdotool windowfocus --sync "$f"
-    xdotool type --delay 20 "An welchem Fluss liegt Dresden?"
-    xdotool key Tab && xdotool type --delay 20 "Elbe"
-    xdotool key Tab && xdotool type --delay 20 "Rhein"
-    xdotool key Tab && xdotool type --delay 20 "Donau"
-    xdotool key Tab && xdotool type --delay 20 "Main"
+    xdotool type --delay 20 "${frage[0]}"
+    for antwort in "${frage[@]:1}"; do
+        xdotool key Tab && xdotool type --delay 20 "$antwort"
+    done
     # Return im Feld der Bilddatei öffnet die Bildauswahl (im Startordner).
     xdotool key Tab Return
     auswahl=$(fenster "BMP/JPG/GIF/WMF")
@@ -120,21 +134,21 @@ if [ "${1:-}" = --innen ]; then
     sleep 0.5
     xdotool windowfocus --sync "$f"
     xdotool key Tab Tab Tab && xdotool type --delay 20 "1"
-    fotografieren "$f" Ratewerk ratewerk
+    fotografieren "$f" Ratewerk "ratewerk$endung"
 
     # Das Katalogwerkzeug im Ordner daten des Spiels: Doppelklick auf den Ordner in der
     # Ordnerliste. Wo er steht, hängt davon ab, wie die Laufwerksliste den Start zeigt; der
     # Barrierefreiheitsbus nennt seine Lage.
     spielordner
     starten Katalogix
-    f=$(fenster "QUIZ Kataloge zusammenführen")
+    f=$(fenster "$t_katalogix")
     sleep 0.5
     read -r x y < <(python3 "$innen/fenster.py" mitte Katalogix daten) ||
         { echo "Katalogix zeigt keinen Ordner daten." >&2; exit 1; }
     xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
     python3 "$innen/fenster.py" warten Katalogix quiz.dat ||
         { echo "Katalogix ist nicht in den Ordner daten gewechselt." >&2; exit 1; }
-    fotografieren "$f" Katalogix katalogix
+    fotografieren "$f" Katalogix "katalogix$endung"
     exit 0
 fi
 
@@ -143,6 +157,13 @@ oben="$(cd "$(dirname "$0")/.." && pwd)"
 bau="$oben/${BAUORDNER:-build}"
 anzeige="${ANZEIGE:-:64}"
 ziel="$oben/paket/bildschirmfotos"
+# Englisch, wenn LANGUAGE mit en beginnt: die Programme bekommen LANGUAGE=en und das englische
+# Demo-Spiel.
+if [[ "${LANGUAGE:-}" == en* ]]; then
+    sprache=en demo="$oben/demo-en" namen=(ratewerk_en katalogix_en)
+else
+    sprache=de demo="$oben/demo" namen=(quiz quiz-vollbild ratewerk katalogix)
+fi
 
 for programm in quiz/quiz ratewerk/Ratewerk katalogix/Katalogix; do
     [ -x "$bau/$programm" ] || { echo "$bau/$programm fehlt; erst bauen." >&2; exit 1; }
@@ -166,7 +187,7 @@ trap aufraeumen EXIT
 neu="$arbeit/neu"
 mkdir -p "$neu$heim" "$neu$innen/bin" "$neu$innen/demo" "$arbeit/werk" "$arbeit/wurzel"
 cp "$bau/quiz/quiz" "$bau/ratewerk/Ratewerk" "$bau/katalogix/Katalogix" "$neu$innen/bin/"
-cp -R "$oben/demo/quiz.ini" "$oben/demo/Quiz.txt" "$oben/demo/daten" "$oben/demo/sound" "$neu$innen/demo/"
+cp -R "$demo/quiz.ini" "$demo/Quiz.txt" "$demo/daten" "$demo/sound" "$neu$innen/demo/"
 cp "$0" "$neu$innen/bildschirmfotos.sh"
 cat >"$neu$innen/fenster.py" <<'PY'
 """Liest die Fenster eines Programms über den Barrierefreiheitsbus (AT-SPI).
@@ -350,15 +371,15 @@ set +e
     fi
     mount -t proc proc "$w/proc"
     mount --rbind /dev "$w/dev"
-    /usr/sbin/chroot "$w" /usr/bin/env -i PATH=/usr/bin:/bin DISPLAY="$2" \
-        /bin/bash "$3/bildschirmfotos.sh" --innen' sh "$arbeit" "$anzeige" "$innen" 2>&1 |
+    /usr/sbin/chroot "$w" /usr/bin/env -i PATH=/usr/bin:/bin DISPLAY="$2" LANGUAGE="$4" \
+        /bin/bash "$3/bildschirmfotos.sh" --innen' sh "$arbeit" "$anzeige" "$innen" "$sprache" 2>&1 |
     { grep -v "fd limit" || true; } # dbus-run-session klagt über die Zahl offener Dateien
 ergebnis=${PIPESTATUS[0]}
 set -e
 [ "$ergebnis" -eq 0 ] || { echo "Keine neuen Bildschirmfotos; die bisherigen bleiben." >&2; exit 1; }
 
 mkdir -p "$ziel"
-for name in quiz quiz-vollbild ratewerk katalogix; do
+for name in "${namen[@]}"; do
     cp "$neu$innen/bilder/$name.png" "$ziel/$name.png"
     echo "$ziel/$name.png"
 done

@@ -841,6 +841,83 @@ An existing file of this name is unchanged.
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message>
+        <source>Highscore</source>
+        <translation>Highscore</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Highscore löschen</source>
+        <translation>Clear highscore</translation>
+    </message>
+    <message>
+        <source>Soll die Highscore gelöscht werden ?</source>
+        <translation>Should the highscore be cleared?</translation>
+    </message>
+    <message>
+        <source>Highscore löschen ?!</source>
+        <translation>Clear highscore?!</translation>
+    </message>
+    <message>
+        <source>QUIZ-Multiplayer</source>
+        <translation>QUIZ multiplayer</translation>
+    </message>
+    <message>
+        <source>Wieviele Mitspieler ?!
+</source>
+        <translation>How many players?!
+</translation>
+    </message>
+    <message>
+        <source>Handys: Buzzer (B)</source>
+        <translation>Phones: buzzer (B)</translation>
+    </message>
+    <message>
+        <source>Handys: alle antworten (A)</source>
+        <translation>Phones: everyone answers (A)</translation>
+    </message>
+    <message>
+        <source>Name Spieler %1</source>
+        <translation>Name of player %1</translation>
+    </message>
+    <message>
+        <source>Der gespeicherte beste Spieler und seine Punkte</source>
+        <translation>The stored best player and their score</translation>
+    </message>
+    <message>
+        <source>Fragt, ob die gespeicherte Highscore gelöscht werden soll</source>
+        <translation>Asks whether the stored highscore should be cleared</translation>
+    </message>
+    <message>
+        <source>Erst die Zahl der Spieler mit den Tasten 1 bis 4 wählen, dann jeden Namen tippen und mit der Eingabetaste bestätigen; Esc beendet die Aufstellung. Mit Handys statt der Tastatur: Taste B für Buzzer, A für alle antworten</source>
+        <translation>First choose the number of players with the keys 1 to 4, then type each name and confirm it with Enter; Esc ends the line-up. With phones instead of the keyboard: key B for buzzer, A for everyone answers</translation>
+    </message>
+    <message>
+        <source>1 Spieler, allein spielen</source>
+        <translation>1 player, play alone</translation>
+    </message>
+    <message>
+        <source>%1 Spieler</source>
+        <translation>%1 players</translation>
+    </message>
+    <message>
+        <source>Anklicken oder Taste %1 drücken</source>
+        <translation>Click or press key %1</translation>
+    </message>
+    <message>
+        <source>Alle spielen mit ihren Handys im selben Netz, wer zuerst drückt, antwortet; Taste B</source>
+        <translation>Everyone plays with their phone on the same network, whoever presses first answers; key B</translation>
+    </message>
+    <message>
+        <source>Alle spielen mit ihren Handys im selben Netz und beantworten jede Frage; Taste A</source>
+        <translation>Everyone plays with their phone on the same network and answers every question; key A</translation>
+    </message>
+</context>
+<context>
     <name>Ratewerk</name>
     <message>
         <source>Im Fragenkatalog „%1“ ist Frage %2 länger als %3 Zeichen; so lang wird keine Frage. Die Datei ist beschädigt oder kein Fragenkatalog und wird nicht geöffnet.</source>

@@ -37,11 +37,11 @@
   function verbindungsanzeige(verbunden) {
     const v = $("verbindung");
     v.className = verbunden ? "verbunden" : "getrennt";
-    v.textContent = verbunden ? "Verbunden" : "Verbindung wird gesucht …";
+    v.textContent = verbunden ? t("Verbunden") : t("Verbindung wird gesucht …");
   }
   function punkte(n) {
     $("punkte").hidden = false;
-    $("punkte").textContent = "Punkte: " + n;
+    $("punkte").textContent = t("Punkte: %1", n);
   }
 
   function senden(nachricht) {
@@ -166,24 +166,24 @@
       case "gedrückt":
         gedrueckt = true;
         buzzerZeigen();
-        hinweis("Gedrückt – gleich steht fest, wer dran ist.");
+        hinweis(t("Gedrückt – gleich steht fest, wer dran ist."));
         break;
       case "gesperrt":
         gedrueckt = false;
-        hinweis("Zu früh! Eine Sekunde gesperrt.");
+        hinweis(t("Zu früh! Eine Sekunde gesperrt."));
         $("buzzer").setAttribute("aria-disabled", "true");
         clearTimeout(sperrTimer);
-        sperrTimer = setTimeout(() => { buzzerZeigen(); if (offen) hinweis("Jetzt drücken!"); }, n.ms || 1000);
+        sperrTimer = setTimeout(() => { buzzerZeigen(); if (offen) hinweis(t("Jetzt drücken!")); }, n.ms || 1000);
         break;
       case "zug":
         meinZug = !!n.du;
-        hinweis(meinZug ? "Du bist dran! Wähle eine Antwort." : n.name + " ist dran.");
+        hinweis(meinZug ? t("Du bist dran! Wähle eine Antwort.") : t("%1 ist dran.", n.name));
         antwortenFreigeben();
         break;
       case "angenommen":
         beantwortet = true;
         markieren(n.wahl);
-        hinweis("Antwort " + n.wahl + " ist angekommen.");
+        hinweis(t("Antwort %1 ist angekommen.", n.wahl));
         antwortenFreigeben();
         break;
       case "urteil":
@@ -231,7 +231,7 @@
     $("buzzer").hidden = modus !== "buzzer";
     buzzerZeigen();
     antwortenFreigeben();
-    hinweis(modus === "buzzer" ? "Gleich gehen die Buzzer auf." : "Wähle eine Antwort.");
+    hinweis(modus === "buzzer" ? t("Gleich gehen die Buzzer auf.") : t("Wähle eine Antwort."));
   }
   function markieren(wahl) {
     document.querySelectorAll(".antwort").forEach((knopf) => {
@@ -242,7 +242,7 @@
     if (frage < 0) return;
     offen = true;
     buzzerZeigen();
-    if (!gedrueckt) hinweis("Jetzt drücken!");
+    if (!gedrueckt) hinweis(t("Jetzt drücken!"));
   }
   function urteil(n) {
     offen = false;
@@ -255,14 +255,59 @@
     const richtig = knoepfe[n.richtig - 1];
     if (richtig) richtig.classList.add("richtig");
     const text = richtig ? richtig.querySelector(".text").textContent : "";
-    const teile = { richtig: "Richtig!", falsch: "Falsch.", zeit: "Die Zeit ist abgelaufen." };
+    const teile = { richtig: t("Richtig!"), falsch: t("Falsch."), zeit: t("Die Zeit ist abgelaufen.") };
     $("ergebnis").textContent = (teile[n.ergebnis] ? teile[n.ergebnis] + " " : "") +
-      "Richtig war " + n.richtig + ": " + text;
+      t("Richtig war %1: %2", n.richtig, text);
     hinweis("");
     punkte(n.punkte);
   }
 
+  // Die Sprache wie bei den Programmen: Deutsch, wenn unter den Sprachen des Handys Deutsch vor
+  // Englisch kommt, sonst Englisch. Die englischen Texte stehen hier, ohne weitere Anfrage;
+  // der deutsche Text ist der Schlüssel, %1 und %2 stehen für eingesetzte Werte.
+  const ENGLISCH = (() => {
+    for (const sprache of navigator.languages || [navigator.language || ""]) {
+      const haupt = String(sprache).toLowerCase().split("-")[0];
+      if (haupt === "de") return false;
+      if (haupt === "en") return true;
+    }
+    return true;
+  })();
+  const EN = {
+    "Quiz – Mitspielen": "Quiz – Join",
+    "Verbindung wird aufgebaut …": "Connecting …",
+    "Spielcode": "Game code",
+    "Mitspielen": "Join",
+    "Nicht mehr im Spiel": "No longer in the game",
+    "Der Spielleiter hat dich aus dem Spiel genommen.": "The quiz master has taken you out of the game.",
+    "Verbunden": "Connected",
+    "Verbindung wird gesucht …": "Reconnecting …",
+    "Punkte: %1": "Score: %1",
+    "Gedrückt – gleich steht fest, wer dran ist.": "Pressed – it is decided in a moment whose turn it is.",
+    "Zu früh! Eine Sekunde gesperrt.": "Too early! Locked for one second.",
+    "Jetzt drücken!": "Press now!",
+    "Du bist dran! Wähle eine Antwort.": "Your turn! Choose an answer.",
+    "%1 ist dran.": "It is %1’s turn.",
+    "Antwort %1 ist angekommen.": "Answer %1 has arrived.",
+    "Gleich gehen die Buzzer auf.": "The buzzers open in a moment.",
+    "Wähle eine Antwort.": "Choose an answer.",
+    "Richtig!": "Correct!",
+    "Falsch.": "Wrong.",
+    "Die Zeit ist abgelaufen.": "Time is up.",
+    "Richtig war %1: %2": "The correct answer was %1: %2",
+    "Keine Verbindung zum Spiel. Bitte einen Moment warten.": "No connection to the game. Please wait a moment.",
+  };
+  // Eingesetzt wird in einem Zug, so bleibt ein "%2" in einem Namen, wie es ist.
+  function t(text, ...werte) {
+    const vorlage = ENGLISCH && EN[text] !== undefined ? EN[text] : text;
+    return vorlage.replace(/%([1-9])/g, (ganz, i) => (i <= werte.length ? String(werte[i - 1]) : ganz));
+  }
+
   function init() {
+    document.documentElement.lang = ENGLISCH ? "en" : "de";
+    for (const element of document.querySelectorAll("[data-t]")) {
+      element.textContent = t(element.textContent);
+    }
     const code = new URLSearchParams(location.search).get("code");
     if (code) $("code").value = code;
     $("beitrittsformular").addEventListener("submit", (e) => {
@@ -273,7 +318,7 @@
     function mitspielen() {
       $("meldung").textContent = "";
       if (!socket || socket.readyState !== WebSocket.OPEN) {
-        $("meldung").textContent = "Keine Verbindung zum Spiel. Bitte einen Moment warten.";
+        $("meldung").textContent = t("Keine Verbindung zum Spiel. Bitte einen Moment warten.");
         return;
       }
       senden({ typ: "beitreten", code: $("code").value, name: $("name").value });

@@ -4,6 +4,7 @@
 #include "quiz/fenster/zugaenglichkeit.h"
 #include "quiz/twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,7 +18,7 @@ constexpr int innenhöhe = 2985;
 
 Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
     setObjectName(QStringLiteral("Highscoreform"));
-    setWindowTitle(QStringLiteral("Highscore"));
+    setWindowTitle(QCoreApplication::translate("Quiz", "Highscore"));
     // Werkzeugfenster: nur das Schließfeld, nicht in der Taskleiste.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
@@ -42,12 +43,14 @@ Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
     tp.setColor(QPalette::Text, QColor(0xC0, 0xFF, 0xC0));
     Text1->setPalette(tp);
 
-    hiOKknopf = benannt(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("hiOKknopf"));
+    hiOKknopf = benannt(new QPushButton(QCoreApplication::translate("Quiz", "OK"), this),
+                        QStringLiteral("hiOKknopf"));
     hiOKknopf->setGeometry(twips(240, 2040, 3735, 405));
     hiOKknopf->setFont(fett(13.5));
     hiOKknopf->setDefault(true);
-    Hideleteknopf = benannt(new QPushButton(QStringLiteral("Highscore löschen"), this),
-                            QStringLiteral("Hideleteknopf"));
+    Hideleteknopf =
+        benannt(new QPushButton(QCoreApplication::translate("Quiz", "Highscore löschen"), this),
+                QStringLiteral("Hideleteknopf"));
     Hideleteknopf->setGeometry(twips(240, 2520, 3735, 375));
     Hideleteknopf->setFont(fett(9.75));
     Hideleteknopf->setAutoDefault(false);
@@ -77,9 +80,10 @@ QString Highscoreform::text() const {
 }
 
 void Highscoreform::löschen_geklickt() {
-    const Antwort antwort =
-        m_dialoge.zeigen(QStringLiteral("Soll die Highscore gelöscht werden ?"),
-                         QStringLiteral("Highscore löschen ?!"), Symbol::frage, Knöpfe::ja_nein);
+    const Antwort antwort = m_dialoge.zeigen(
+        QCoreApplication::translate("Quiz", "Soll die Highscore gelöscht werden ?"),
+        QCoreApplication::translate("Quiz", "Highscore löschen ?!"), Symbol::frage,
+        Knöpfe::ja_nein);
     if (antwort == Antwort::ja && beim_löschen)
         beim_löschen();
     schließen();

@@ -8,6 +8,7 @@
 #include "quiz/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -47,7 +48,7 @@ void farben(QWidget* w, QPalette::ColorRole schrift, const QColor& s, QPalette::
 
 mehrspielerform::mehrspielerform(Uhr& uhr) {
     setObjectName(QStringLiteral("mehrspielerform"));
-    setWindowTitle(QStringLiteral("QUIZ-Multiplayer"));
+    setWindowTitle(QCoreApplication::translate("Quiz", "QUIZ-Multiplayer"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     farben(this, QPalette::WindowText, Qt::white, QPalette::Window, Qt::black);
@@ -58,8 +59,9 @@ mehrspielerform::mehrspielerform(Uhr& uhr) {
     for (int i = 0; i < 4; ++i)
         rahmen_anlegen(this, QStringLiteral("Shape%1").arg(i + 1), rahmenorte[size_t(i)]);
 
-    Text1 = benannt(new QLabel(QStringLiteral("Wieviele Mitspieler ?!\n"), this),
-                    QStringLiteral("Text1"));
+    Text1 =
+        benannt(new QLabel(QCoreApplication::translate("Quiz", "Wieviele Mitspieler ?!\n"), this),
+                QStringLiteral("Text1"));
     Text1->setGeometry(twips(120, 90, 4575, 465));
     Text1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Text1->setFont(fett(18));
@@ -88,8 +90,9 @@ mehrspielerform::mehrspielerform(Uhr& uhr) {
 
     // Statt der Tastatur die Handys: dasselbe wie Handy=1 oder Handy=2 in der quiz.ini. Die
     // Knöpfe nehmen den Fokus nicht, die Tasten B und A gehen wie die Ziffern ins Namensfeld.
-    const std::array<QString, 2> handytexte{QStringLiteral("Handys: Buzzer (B)"),
-                                            QStringLiteral("Handys: alle antworten (A)")};
+    const std::array<QString, 2> handytexte{
+        QCoreApplication::translate("Quiz", "Handys: Buzzer (B)"),
+        QCoreApplication::translate("Quiz", "Handys: alle antworten (A)")};
     for (int i = 0; i < 2; ++i) {
         auto* k = benannt(new QPushButton(handytexte[size_t(i)], this),
                           QStringLiteral("Handy%1").arg(i + 1));
@@ -132,7 +135,7 @@ void mehrspielerform::zahl_gewählt(int anzahl) {
         ziffern[size_t(i)]->setVisible(i + 1 == anzahl);
     for (QWidget* k : handyknöpfe) // mit Namen an der Tastatur gespielt
         k->setEnabled(false);
-    Text1->setText(QStringLiteral("Name Spieler 1"));
+    Text1->setText(QCoreApplication::translate("Quiz", "Name Spieler %1").arg(1));
     Text2->setReadOnly(false);
     spielerzahl = anzahl;
     Text2->setFocus();
@@ -160,7 +163,7 @@ bool mehrspielerform::taste(int code) {
         spielernamen[size_t(namen_nummer - 1)] = Text2->text();
         Text2->clear();
         ++namen_nummer;
-        Text1->setText(QStringLiteral("Name Spieler %1").arg(namen_nummer));
+        Text1->setText(QCoreApplication::translate("Quiz", "Name Spieler %1").arg(namen_nummer));
         if (namen_nummer > spielerzahl)
             ende();
         return true;

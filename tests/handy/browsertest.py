@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Die Seite der Mitspieler in einem echten Chromium (ohne Bildschirm) gegen den echten Server.
 
-Beitreten mit einem Namen aus Markup, Buzzer, Antwort, Neuladen mit Wiederkommen, Entfernen.
+Beitreten mit einem Namen aus Markup, Buzzer, Antwort, Neuladen mit Wiederkommen, Entfernen,
+auf Deutsch und auf Englisch; dazu die Wahl der Sprache aus den Sprachen des Browsers.
 Nur 127.0.0.1; beendet nur die Prozesse, die es selbst gestartet hat, über ihre Kennung.
 Aufruf: browsertest.py PFAD/handy_testwirt
 """
@@ -87,10 +88,14 @@ class Wirt:
                 self.prozess.wait()
 
 
-def browser_starten(profil):
+def browser_starten(profil, sprachen):
     optionen = webdriver.ChromeOptions()
     optionen.binary_location = CHROMIUM
-    for schalter in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+    # Die Sprachen, die das Handy der Seite nennt (navigator.languages): als Schalter und als
+    # Einstellung, denn Chromium ohne Bildschirm liest nicht jede Quelle.
+    optionen.add_experimental_option("prefs", {"intl.accept_languages": sprachen})
+    for schalter in ("--lang=" + sprachen.split(",")[0], "--accept-lang=" + sprachen,
+                     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                      "--no-first-run", "--disable-background-networking",
                      "--disable-component-update", "--disable-sync",
                      "--user-data-dir=" + profil, "--window-size=412,915"):
@@ -99,93 +104,147 @@ def browser_starten(profil):
     return webdriver.Chrome(service=dienst, options=optionen), dienst
 
 
-def main():
-    wirt = Wirt(sys.argv[1], "buzzer")
+# Die Texte, die der Test sieht, in beiden Sprachen; Namen, Fragen und Antworten bleiben.
+TEXTE = {
+    "de": {"titel": "Quiz – Mitspielen", "code": "Spielcode", "name": "Name",
+           "mitspielen": "Mitspielen", "punkte": "Punkte: %d", "buzzer": "Buzzer",
+           "dran": "Du bist dran", "richtig": "Richtig! Richtig war 2: Donau",
+           "entfernt": "Nicht mehr im Spiel"},
+    "en": {"titel": "Quiz – Join", "code": "Game code", "name": "Name",
+           "mitspielen": "Join", "punkte": "Score: %d", "buzzer": "Buzzer",
+           "dran": "Your turn", "richtig": "Correct! The correct answer was 2: Donau",
+           "entfernt": "No longer in the game"},
+}
+
+
+def mit_browser(sprachen, handlung):
+    """Startet Chromium mit den Sprachen, führt handlung(browser) aus und räumt auf."""
     profil = tempfile.mkdtemp(prefix="handy-browser-")
     browser = dienst = None
     try:
-        browser, dienst = browser_starten(profil)
-        warte = WebDriverWait(browser, 20)
-        adresse = "http://127.0.0.1:%d/" % wirt.port
-        browser.get(adresse + "?code=" + wirt.code)
-
-        # Beitreten: drei Schritte, der Code steht schon aus dem Link im Feld.
-        warte.until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
-        prüfen(browser.find_element(By.ID, "code").get_attribute("value") == wirt.code,
-               "Spielcode aus dem Link vorbelegt")
-        prüfen(browser.find_element(By.CSS_SELECTOR, "label[for=name]").text == "Name",
-               "Feld mit sichtbarer Beschriftung Name")
-        browser.find_element(By.ID, "name").send_keys(NAME)
-        knopf = browser.find_element(By.ID, "mitspielen")
-        prüfen(knopf.text == "Mitspielen" and knopf.tag_name == "button", "Knopf Mitspielen")
-        ActionChains(browser).click(knopf).perform()
-        wirt.warten_auf("spieler 1")
-        warte.until(lambda b: b.find_element(By.ID, "spiel").is_displayed())
-        prüfen(browser.find_element(By.ID, "spielername").text == NAME,
-               "Name mit Markup steht als Text da")
-        prüfen(not browser.find_elements(By.CSS_SELECTOR, "#spielername img, main img"),
-               "aus dem Namen wurde kein Bild")
-        prüfen(browser.find_element(By.ID, "punkte").text == "Punkte: 0", "Punkte: 0")
-
-        # Frage und Buzzer.
-        wirt.befehl("frage 1 Welcher Fluss fließt durch Wien?|Rhein|Donau|Elbe|Main")
-        warte.until(lambda b: "Wien" in b.find_element(By.ID, "fragetext").text)
-        antworten = [a.text for a in browser.find_elements(By.CSS_SELECTOR, ".antwort")]
-        prüfen(antworten == ["1 Rhein", "2 Donau", "3 Elbe", "4 Main"],
-               "vier Antwortknöpfe mit Ziffer und Text: %s" % antworten)
-        buzzer = browser.find_element(By.ID, "buzzer")
-        prüfen(buzzer.text == "Buzzer" and buzzer.tag_name == "button", "Knopf Buzzer")
-        seite = browser.page_source
-        prüfen("Donau" in seite and '"richtig"' not in seite, "Seite kennt die Lösung nicht")
-        # Warten, bis der Uhrabgleich ein paar Proben hat, dann öffnen.
-        time.sleep(1.0)
-        wirt.befehl("offen")
-        warte.until(lambda b: "offen" in buzzer.get_attribute("class"))
-        ActionChains(browser).click(buzzer).perform()
-        prüfen(wirt.warten_auf("buzz") == "buzz 0", "Druck kam als Buzz beim Server an")
-        wirt.befehl("zug 0")
-        warte.until(lambda b: "Du bist dran" in b.find_element(By.ID, "hinweis").text)
-        ActionChains(browser).click(browser.find_elements(By.CSS_SELECTOR, ".antwort")[1]).perform()
-        prüfen(wirt.warten_auf("antwort") == "antwort 0 1 2", "Antwort 2 kam an")
-        wirt.befehl("urteil 2 0 richtig 1")
-        warte.until(lambda b: b.find_element(By.ID, "ergebnis").text.startswith("Richtig!"))
-        prüfen(browser.find_element(By.ID, "punkte").text == "Punkte: 1", "Punkte: 1")
-
-        # Neu laden: mit der Marke zurück, mit Name, Punkten und Frage.
-        browser.refresh()
-        warte.until(lambda b: b.find_element(By.ID, "spiel").is_displayed()
-                    and b.find_element(By.ID, "spielername").text == NAME)
-        warte.until(lambda b: b.find_element(By.ID, "punkte").text == "Punkte: 1")
-        prüfen("Wien" in browser.find_element(By.ID, "fragetext").text,
-               "nach dem Neuladen wieder da, mit Frage und Punkten")
-
-        # Die Seite lädt nur vom Spielrechner und bleibt klein.
-        einträge = browser.execute_script(
-            "return performance.getEntriesByType('navigation').concat("
-            "performance.getEntriesByType('resource')).map(e => [e.name, e.transferSize]);")
-        fremde = [n for n, _ in einträge if not n.startswith(adresse)]
-        summe = sum(g for _, g in einträge)
-        prüfen(not fremde, "keine Anfrage an einen anderen Rechner: %s" % fremde)
-        prüfen(summe <= 60_000, "Seite mit %d Bytes übertragen" % summe)
-
-        # Entfernt: die Seite sagt es, und das Handy kommt nicht wieder.
-        wirt.befehl("entfernen 0")
-        warte.until(lambda b: b.find_element(By.ID, "entfernt").is_displayed())
-        browser.refresh()
-        warte.until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
-        prüfen(True, "nach dem Entfernen zurück beim Beitreten")
+        browser, dienst = browser_starten(profil, sprachen)
+        handlung(browser)
     except Exception as fehler:  # noqa: BLE001 - jeder Abbruch ist ein Fehlschlag des Tests
-        prüfen(False, "Abbruch: %r" % fehler)
+        prüfen(False, "Abbruch (%s): %r" % (sprachen, fehler))
     finally:
         if browser is not None:
             browser.quit()
         # Der Treiber beendet seinen Browser; bleibt er selbst hängen, endet er über seine Kennung.
         if dienst is not None and dienst.process is not None and dienst.process.poll() is None:
             os.kill(dienst.process.pid, signal.SIGKILL)
-        wirt.beenden()
         shutil.rmtree(profil, ignore_errors=True)
+
+
+def sprache_gewählt(programm):
+    """Deutsch nur, wenn Deutsch unter den Sprachen des Browsers vor Englisch kommt."""
+    fälle = [("de-DE,de", "de"), ("en-US,en", "en"), ("fr-FR,de-AT,en", "de"),
+             ("fr-FR,en-GB,de", "en"), ("fr-FR", "en"), ("de-CH", "de")]
+    wirt = Wirt(programm, "buzzer")
+    try:
+        for sprachen, erwartet in fälle:
+            def ansehen(browser):
+                browser.get("http://127.0.0.1:%d/?code=%s" % (wirt.port, wirt.code))
+                WebDriverWait(browser, 20).until(
+                    lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+                t = TEXTE[erwartet]
+                gesehen = (browser.execute_script("return document.documentElement.lang"),
+                           browser.title, browser.find_element(By.ID, "mitspielen").text,
+                           browser.find_element(By.CSS_SELECTOR, "label[for=code]").text)
+                prüfen(gesehen == (erwartet, t["titel"], t["mitspielen"], t["code"]),
+                       "Sprachen %s: Seite %s, gesehen %s" % (sprachen, erwartet, gesehen))
+            mit_browser(sprachen, ansehen)
+    finally:
+        wirt.beenden()
+
+
+def main():
+    sprache_gewählt(sys.argv[1])
+    for sprache, sprachen in (("de", "de-DE,de"), ("en", "en-US,en")):
+        wirt = Wirt(sys.argv[1], "buzzer")
+        try:
+            mit_browser(sprachen, lambda browser: spielen(browser, wirt, TEXTE[sprache]))
+        finally:
+            wirt.beenden()
     print("%d passed, %d failed" % (geprüft - fehlgeschlagen, fehlgeschlagen))
     return 1 if fehlgeschlagen else 0
+
+
+def spielen(browser, wirt, t):
+    """Ein ganzes Spiel auf dem Handy mit den Texten t."""
+    warte = WebDriverWait(browser, 20)
+    adresse = "http://127.0.0.1:%d/" % wirt.port
+    browser.get(adresse + "?code=" + wirt.code)
+
+    # Beitreten: drei Schritte, der Code steht schon aus dem Link im Feld.
+    warte.until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+    prüfen(browser.find_element(By.ID, "code").get_attribute("value") == wirt.code,
+           "Spielcode aus dem Link vorbelegt")
+    prüfen(browser.find_element(By.CSS_SELECTOR, "label[for=name]").text == t["name"],
+           "Feld mit sichtbarer Beschriftung " + t["name"])
+    browser.find_element(By.ID, "name").send_keys(NAME)
+    knopf = browser.find_element(By.ID, "mitspielen")
+    prüfen(knopf.text == t["mitspielen"] and knopf.tag_name == "button",
+           "Knopf " + t["mitspielen"])
+    ActionChains(browser).click(knopf).perform()
+    wirt.warten_auf("spieler 1")
+    warte.until(lambda b: b.find_element(By.ID, "spiel").is_displayed())
+    prüfen(browser.find_element(By.ID, "spielername").text == NAME,
+           "Name mit Markup steht als Text da")
+    prüfen(not browser.find_elements(By.CSS_SELECTOR, "#spielername img, main img"),
+           "aus dem Namen wurde kein Bild")
+    prüfen(browser.find_element(By.ID, "punkte").text == t["punkte"] % 0, t["punkte"] % 0)
+
+    # Frage und Buzzer.
+    wirt.befehl("frage 1 Welcher Fluss fließt durch Wien?|Rhein|Donau|Elbe|Main")
+    warte.until(lambda b: "Wien" in b.find_element(By.ID, "fragetext").text)
+    antworten = [a.text for a in browser.find_elements(By.CSS_SELECTOR, ".antwort")]
+    prüfen(antworten == ["1 Rhein", "2 Donau", "3 Elbe", "4 Main"],
+           "vier Antwortknöpfe mit Ziffer und Text: %s" % antworten)
+    buzzer = browser.find_element(By.ID, "buzzer")
+    prüfen(buzzer.text == t["buzzer"] and buzzer.tag_name == "button", "Knopf " + t["buzzer"])
+    seite = browser.page_source
+    prüfen("Donau" in seite and '"richtig"' not in seite, "Seite kennt die Lösung nicht")
+    # Warten, bis der Uhrabgleich ein paar Proben hat, dann öffnen.
+    time.sleep(1.0)
+    wirt.befehl("offen")
+    warte.until(lambda b: "offen" in buzzer.get_attribute("class"))
+    ActionChains(browser).click(buzzer).perform()
+    prüfen(wirt.warten_auf("buzz") == "buzz 0", "Druck kam als Buzz beim Server an")
+    wirt.befehl("zug 0")
+    warte.until(lambda b: t["dran"] in b.find_element(By.ID, "hinweis").text)
+    ActionChains(browser).click(browser.find_elements(By.CSS_SELECTOR, ".antwort")[1]).perform()
+    prüfen(wirt.warten_auf("antwort") == "antwort 0 1 2", "Antwort 2 kam an")
+    wirt.befehl("urteil 2 0 richtig 1")
+    warte.until(lambda b: b.find_element(By.ID, "ergebnis").text.startswith(t["richtig"][:5]))
+    prüfen(browser.find_element(By.ID, "ergebnis").text == t["richtig"],
+           "Ergebnis: " + browser.find_element(By.ID, "ergebnis").text)
+    prüfen(browser.find_element(By.ID, "punkte").text == t["punkte"] % 1, t["punkte"] % 1)
+
+    # Neu laden: mit der Marke zurück, mit Name, Punkten und Frage.
+    browser.refresh()
+    warte.until(lambda b: b.find_element(By.ID, "spiel").is_displayed()
+                and b.find_element(By.ID, "spielername").text == NAME)
+    warte.until(lambda b: b.find_element(By.ID, "punkte").text == t["punkte"] % 1)
+    prüfen("Wien" in browser.find_element(By.ID, "fragetext").text,
+           "nach dem Neuladen wieder da, mit Frage und Punkten")
+
+    # Die Seite lädt nur vom Spielrechner und bleibt klein.
+    einträge = browser.execute_script(
+        "return performance.getEntriesByType('navigation').concat("
+        "performance.getEntriesByType('resource')).map(e => [e.name, e.transferSize]);")
+    fremde = [n for n, _ in einträge if not n.startswith(adresse)]
+    summe = sum(g for _, g in einträge)
+    prüfen(not fremde, "keine Anfrage an einen anderen Rechner: %s" % fremde)
+    prüfen(summe <= 60_000, "Seite mit %d Bytes übertragen" % summe)
+
+    # Entfernt: die Seite sagt es, und das Handy kommt nicht wieder.
+    wirt.befehl("entfernen 0")
+    warte.until(lambda b: b.find_element(By.ID, "entfernt").is_displayed())
+    prüfen(browser.find_element(By.CSS_SELECTOR, "#entfernt h1").text == t["entfernt"],
+           "Überschrift " + t["entfernt"])
+    browser.refresh()
+    warte.until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+    prüfen(True, "nach dem Entfernen zurück beim Beitreten")
 
 
 if __name__ == "__main__":

@@ -177,9 +177,16 @@ class tst_inidatei : public QObject {
     }
 
     // Die Beschriftungen verweisen auf Quiz.txt neben quiz.ini: sie beschreibt jeden Schlüssel
-    // und ist geschrieben wie die anderen Dateien des Spiels.
+    // und ist geschrieben wie die anderen Dateien des Spiels, im deutschen und im englischen
+    // Demo-Spiel.
+    void helpFileDescribesEveryKey_data() {
+        QTest::addColumn<QString>("ordner");
+        QTest::newRow("deutsch") << QStringLiteral(DEMO_ORDNER);
+        QTest::newRow("englisch") << QStringLiteral(DEMO_EN_ORDNER);
+    }
     void helpFileDescribesEveryKey() {
-        QFile datei(QStringLiteral(DEMO_ORDNER "/Quiz.txt"));
+        QFETCH(QString, ordner);
+        QFile datei(ordner + QStringLiteral("/Quiz.txt"));
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QByteArray inhalt = datei.readAll();
         QStringList schlüssel;

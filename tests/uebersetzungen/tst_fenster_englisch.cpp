@@ -1,11 +1,14 @@
-// Ratewerk und Katalogix auf Englisch: kein Text, den der Anwender sieht oder ein
-// Bildschirmleser vorliest, ist noch der deutsche Quelltext. Mit der Probeübersetzung (jeder
-// übersetzte Text in ⟦ ⟧) fällt auch ein Text auf, der an der Übersetzung vorbeigeht, wo
-// Deutsch und Englisch gleich lauten. Was aus Dateien kommt (Listen, Felder), zählt nicht.
+// Ratewerk, Katalogix und die Nebenfenster des Spielers auf Englisch: kein Text, den der Anwender
+// sieht oder ein Bildschirmleser vorliest, ist noch der deutsche Quelltext. Mit der
+// Probeübersetzung (jeder übersetzte Text in ⟦ ⟧) fällt auch ein Text auf, der an der Übersetzung
+// vorbeigeht, wo Deutsch und Englisch gleich lauten. Was aus Dateien kommt (Listen, Felder), zählt
+// nicht.
 #include "attrappen.h"
 #include "katalogix/inieditorform.h"
 #include "katalogix/katalogixform.h"
 #include "platform/sprache.h"
+#include "quiz/fenster/highscoreform.h"
+#include "quiz/fenster/mehrspielerform.h"
 #include "ratewerk/ratewerkform.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -83,6 +87,8 @@ QList<Fundstelle> texte(QWidget& fenster) {
                 merken(w, "Auswahl", c->itemText(i));
         if (auto* e = qobject_cast<QLineEdit*>(w))
             merken(w, "Platzhalter", e->placeholderText());
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w))
+            merken(w, "Platzhalter", e->placeholderText());
         merken(w, "Tipp", w->toolTip());
         merken(w, "Name", w->accessibleName());
         merken(w, "Beschreibung", w->accessibleDescription());
@@ -124,6 +130,35 @@ class tst_fenster_englisch : public QObject {
             prüfe(QStringLiteral("INI-Editor"), texte(editor));
             editor.hide();
             endet([&] { werkzeug.hide(); });
+        }
+        {
+            // Die Highscore samt der Frage, ob sie gelöscht werden soll.
+            TestUmgebung umgebung;
+            Highscoreform highscore(umgebung.dialoge);
+            highscore.zeigen(QStringLiteral("Anna\r\n12\r\n"), nullptr);
+            QList<Fundstelle> funde = texte(highscore);
+            umgebung.dialoge.antworten.push_back(Antwort::nein);
+            QTest::mouseClick(highscore.findChild<QPushButton*>(QStringLiteral("Hideleteknopf")),
+                              Qt::LeftButton);
+            for (const Meldung& m : std::as_const(umgebung.dialoge.meldungen)) {
+                funde.append({QStringLiteral("Meldung Text"), m.text});
+                funde.append({QStringLiteral("Meldung Titel"), m.titel});
+            }
+            QCOMPARE(umgebung.dialoge.meldungen.size(), 1);
+            prüfe(QStringLiteral("Highscore"), funde);
+        }
+        {
+            // Die Aufstellung vor und nach der Wahl der Spielerzahl: die Zeile darüber fragt
+            // dann nach dem Namen.
+            TestUmgebung umgebung;
+            mehrspielerform aufstellung(umgebung.uhr);
+            aufstellung.zeigen();
+            QList<Fundstelle> funde = texte(aufstellung);
+            QTest::keyClick(aufstellung.findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_2);
+            funde.append(texte(aufstellung));
+            QVERIFY(aufstellung.findChild<QLabel*>(QStringLiteral("Text1"))->text().contains(u'1'));
+            prüfe(QStringLiteral("Mehrspieler"), funde);
+            aufstellung.hide();
         }
     }
 
@@ -188,7 +223,8 @@ class tst_fenster_englisch : public QObject {
                 if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
                     const QRect nötig = l->fontMetrics().boundingRect(
                         l->contentsRect(), Qt::TextWordWrap | int(l->alignment()),
-                        QString(l->text()).remove(QLatin1Char('&')));
+                        // Eine leere Zeile am Ende zeigt nichts ("Wieviele Mitspieler ?!\n").
+                        QString(l->text()).remove(QLatin1Char('&')).trimmed());
                     QVERIFY2(l->contentsRect().contains(nötig),
                              qPrintable(l->objectName() + QStringLiteral(": ") + l->text()));
                 }
@@ -221,6 +257,16 @@ class tst_fenster_englisch : public QObject {
         prüfen(ini);
         ini.hide();
         endet([&] { werkzeug.hide(); });
+        Highscoreform highscore(umgebung.dialoge);
+        highscore.zeigen(QStringLiteral("Anna\r\n12\r\n"), nullptr);
+        prüfen(highscore);
+        highscore.hide();
+        mehrspielerform aufstellung(umgebung.uhr);
+        aufstellung.zeigen();
+        prüfen(aufstellung);
+        QTest::keyClick(aufstellung.findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_4);
+        prüfen(aufstellung); // "Name Spieler 1" statt der Frage nach der Zahl
+        aufstellung.hide();
     }
 };
 
