@@ -24,15 +24,17 @@ Braucht root (Namensräume) sowie chromium, chromium-driver und python3-selenium
 Aufruf: bench_wiederkommen.py PFAD/handy_testwirt [--anzahl N] [--lang]
 """
 import os
-import queue
 import random
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
-import threading
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
+                                "handy"))
+from testwirt import Wirt  # noqa: E402
 
 SPIEL_ADRESSE = "192.0.2.1"
 HANDY_ADRESSE = "192.0.2.2"
@@ -49,50 +51,6 @@ def ip(*argumente):
     subprocess.run(["ip", *argumente], check=True)
 
 
-class Wirt:
-    """Der Spielleiter aus handy_testwirt im Namensraum des Spiels."""
-
-    def __init__(self, programm, namensraum):
-        self.prozess = subprocess.Popen(
-            ["ip", "netns", "exec", namensraum, programm, "buzzer", "--adresse", SPIEL_ADRESSE],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.zeilen = queue.Queue()
-        self.platzmeldungen = 0  # jedes Binden oder Verlieren eines Platzes meldet "spieler"
-        threading.Thread(target=self._lesen, daemon=True).start()
-        kopf = self.warten_auf("bereit").split()
-        self.port, self.code = int(kopf[1]), kopf[2]
-
-    def _lesen(self):
-        for zeile in self.prozess.stdout:
-            if zeile.startswith("spieler"):
-                self.platzmeldungen += 1
-            self.zeilen.put(zeile.strip())
-
-    def befehl(self, zeile):
-        self.prozess.stdin.write(zeile + "\n")
-        self.prozess.stdin.flush()
-        self.warten_auf("ok " + zeile.split()[0])
-
-    def warten_auf(self, anfang, sekunden=20):
-        ende = time.monotonic() + sekunden
-        while time.monotonic() < ende:
-            try:
-                zeile = self.zeilen.get(timeout=0.2)
-            except queue.Empty:
-                continue
-            if zeile.startswith(anfang):
-                return zeile
-        raise AssertionError("Der Wirt meldete kein " + anfang)
-
-    def beenden(self):
-        if self.prozess.poll() is None:
-            try:
-                self.befehl("ende")
-                self.prozess.wait(timeout=5)
-            except Exception:  # noqa: BLE001 - dann eben hart, nur dieser eine Prozess
-                os.kill(self.prozess.pid, signal.SIGKILL)
-                self.prozess.wait()
-
 
 def innen(programm, spiel_ns, kabel, anzahl, lang):
     """Läuft im Namensraum des Handys: Browser, Treiber und die Ausfälle."""
@@ -101,7 +59,7 @@ def innen(programm, spiel_ns, kabel, anzahl, lang):
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import WebDriverWait
 
-    wirt = Wirt(programm, spiel_ns)
+    wirt = Wirt(["ip", "netns", "exec", spiel_ns, programm, "buzzer", "--adresse", SPIEL_ADRESSE])
     profil = tempfile.mkdtemp(prefix="handy-wiederkommen-")
     browser = dienst = None
     zufall = random.Random(20261217)
@@ -110,7 +68,9 @@ def innen(programm, spiel_ns, kabel, anzahl, lang):
     try:
         optionen = webdriver.ChromeOptions()
         optionen.binary_location = shutil.which("chromium")
-        for schalter in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+        # Die Seite spricht die Sprache des Telefons; gemessen wird an ihren deutschen Texten.
+        optionen.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
+        for schalter in ("--lang=de-DE", "--accept-lang=de-DE,de", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
                          "--no-first-run", "--disable-background-networking",
                          "--disable-component-update", "--disable-sync",
                          "--user-data-dir=" + profil, "--window-size=412,915"):

@@ -7,14 +7,14 @@ Nur 127.0.0.1; beendet nur die Prozesse, die es selbst gestartet hat, über ihre
 Aufruf: browsertest.py PFAD/handy_testwirt
 """
 import os
-import queue
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
-import threading
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from testwirt import Wirt  # noqa: E402
 
 try:
     from selenium import webdriver
@@ -46,46 +46,6 @@ def prüfen(bedingung, was):
         fehlgeschlagen += 1
         print("FEHLER:", was)
 
-
-class Wirt:
-    """Der Spielleiter aus handy_testwirt, über Standardein- und -ausgabe."""
-
-    def __init__(self, programm, modus):
-        self.prozess = subprocess.Popen([programm, modus], stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, text=True, bufsize=1)
-        self.zeilen = queue.Queue()
-        threading.Thread(target=self._lesen, daemon=True).start()
-        kopf = self.warten_auf("bereit").split()
-        self.port, self.code = int(kopf[1]), kopf[2]
-
-    def _lesen(self):
-        for zeile in self.prozess.stdout:
-            self.zeilen.put(zeile.strip())
-
-    def befehl(self, zeile):
-        self.prozess.stdin.write(zeile + "\n")
-        self.prozess.stdin.flush()
-        self.warten_auf("ok " + zeile.split()[0])
-
-    def warten_auf(self, anfang, sekunden=20):
-        ende = time.monotonic() + sekunden
-        while time.monotonic() < ende:
-            try:
-                zeile = self.zeilen.get(timeout=0.2)
-            except queue.Empty:
-                continue
-            if zeile.startswith(anfang):
-                return zeile
-        raise AssertionError("Der Wirt meldete kein " + anfang)
-
-    def beenden(self):
-        if self.prozess.poll() is None:
-            try:
-                self.befehl("ende")
-                self.prozess.wait(timeout=5)
-            except Exception:
-                os.kill(self.prozess.pid, signal.SIGKILL)
-                self.prozess.wait()
 
 
 def browser_starten(profil, sprachen):
@@ -139,7 +99,7 @@ def sprache_gewählt(programm):
     """Deutsch nur, wenn Deutsch unter den Sprachen des Browsers vor Englisch kommt."""
     fälle = [("de-DE,de", "de"), ("en-US,en", "en"), ("fr-FR,de-AT,en", "de"),
              ("fr-FR,en-GB,de", "en"), ("fr-FR", "en"), ("de-CH", "de")]
-    wirt = Wirt(programm, "buzzer")
+    wirt = Wirt([programm, "buzzer"])
     try:
         for sprachen, erwartet in fälle:
             def ansehen(browser):
@@ -160,7 +120,7 @@ def sprache_gewählt(programm):
 def main():
     sprache_gewählt(sys.argv[1])
     for sprache, sprachen in (("de", "de-DE,de"), ("en", "en-US,en")):
-        wirt = Wirt(sys.argv[1], "buzzer")
+        wirt = Wirt([sys.argv[1], "buzzer"])
         try:
             mit_browser(sprachen, lambda browser: spielen(browser, wirt, TEXTE[sprache]))
         finally:
