@@ -276,7 +276,8 @@ class tst_handyspiel : public Spielfenstertest {
         antworten(richtige_nummer());
         QCOMPARE(fenster->stand().fragenzähler, 1);
         bert->senden({{"typ", "antwort"}, {"frage", frage}, {"wahl", richtig % 4 + 1}});
-        QTRY_VERIFY(bert->hat("urteil"));
+        // Jedes Handy hat seine eigene Verbindung: Annas Urteil kann nach Berts ankommen.
+        QTRY_VERIFY(anna->hat("urteil") && bert->hat("urteil"));
         QCOMPARE(anna->letzte("urteil").value("ergebnis").toString(), QStringLiteral("richtig"));
         QCOMPARE(bert->letzte("urteil").value("ergebnis").toString(), QStringLiteral("falsch"));
         QCOMPARE(anna->letzte("urteil").value("punkte").toInt(), 1);
