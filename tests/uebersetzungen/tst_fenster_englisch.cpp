@@ -1,14 +1,16 @@
-// Ratewerk, Katalogix und die Nebenfenster des Spielers auf Englisch: kein Text, den der Anwender
-// sieht oder ein Bildschirmleser vorliest, ist noch der deutsche Quelltext. Mit der
-// Probeübersetzung (jeder übersetzte Text in ⟦ ⟧) fällt auch ein Text auf, der an der Übersetzung
-// vorbeigeht, wo Deutsch und Englisch gleich lauten. Was aus Dateien kommt (Listen, Felder), zählt
-// nicht.
+// Ratewerk, Katalogix, das Spielfenster und die Nebenfenster des Spielers auf Englisch: kein Text,
+// den der Anwender sieht oder ein Bildschirmleser vorliest, ist noch der deutsche Quelltext. Mit
+// der Probeübersetzung (jeder übersetzte Text in ⟦ ⟧) fällt auch ein Text auf, der an der
+// Übersetzung vorbeigeht, wo Deutsch und Englisch gleich lauten. Was aus Dateien kommt (Listen,
+// Felder), zählt nicht.
+#include "../quiz/spielordner.h"
 #include "attrappen.h"
 #include "katalogix/inieditorform.h"
 #include "katalogix/katalogixform.h"
 #include "platform/sprache.h"
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
+#include "quiz/spielfenster/quizform.h"
 #include "ratewerk/ratewerkform.h"
 
 #include <QAbstractButton>
@@ -95,6 +97,32 @@ QList<Fundstelle> texte(QWidget& fenster) {
     }
     return funde;
 }
+
+// Ein Spiel, dessen quiz.ini nur die Kataloge nennt: Knöpfe, Beschriftungen und Titel sind die
+// des Programms. Die Fragen tragen keine Wörter, denn was aus dem Katalog kommt, zählt nicht.
+struct Testspiel {
+    Spielordner ordner;
+    TestUmgebung umgebung;
+    std::unique_ptr<quizform> fenster;
+
+    Testspiel() {
+        ordner.schreiben(QStringLiteral("quiz.ini"), "Datei=fragen.dat\r\nEnde=ende.dat\r\n");
+        ordner.schreiben(QStringLiteral("daten/fragen.dat"),
+                         katalog({{"6 * 7", "42", "41", "40", "43", "1"},
+                                  {"9 * 9", "18", "81", "99", "72", "2"}}));
+        fenster = std::make_unique<quizform>(umgebung.umgebung, 7);
+        if (endet([&] { fenster->starten({}); }))
+            qFatal("Das Spielfenster endete beim Start");
+    }
+    // Die erste Frage steht auf dem Schirm.
+    void anfangen() {
+        QPushButton* start = fenster->findChild<QPushButton*>(QStringLiteral("pauseknopf"));
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    }
+    ~Testspiel() {
+        endet([&] { fenster->hide(); });
+    }
+};
 } // namespace
 
 class tst_fenster_englisch : public QObject {
@@ -159,6 +187,14 @@ class tst_fenster_englisch : public QObject {
             QVERIFY(aufstellung.findChild<QLabel*>(QStringLiteral("Text1"))->text().contains(u'1'));
             prüfe(QStringLiteral("Mehrspieler"), funde);
             aufstellung.hide();
+        }
+        {
+            Testspiel spiel;
+            prüfe(QStringLiteral("Spielfenster vor dem Start"), texte(*spiel.fenster));
+            spiel.anfangen();
+            QCOMPARE(spiel.fenster->findChild<QLabel*>(QStringLiteral("frage"))->text().isEmpty(),
+                     false);
+            prüfe(QStringLiteral("Spielfenster bei einer Frage"), texte(*spiel.fenster));
         }
     }
 
@@ -267,6 +303,10 @@ class tst_fenster_englisch : public QObject {
         QTest::keyClick(aufstellung.findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_4);
         prüfen(aufstellung); // "Name Spieler 1" statt der Frage nach der Zahl
         aufstellung.hide();
+        Testspiel spiel;
+        prüfen(*spiel.fenster);
+        spiel.anfangen();
+        prüfen(*spiel.fenster);
     }
 };
 
