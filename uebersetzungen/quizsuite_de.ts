@@ -99,6 +99,27 @@
             <numerusform>Ergebnis: %1 von %n Fragen richtig</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Mitspielen mit dem Handy – %n dabei</source>
+        <translation>
+            <numerusform>Mitspielen mit dem Handy – %n dabei</numerusform>
+            <numerusform>Mitspielen mit dem Handy – %n dabei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Handys beigetreten</source>
+        <translation>
+            <numerusform>%n Handys beigetreten</numerusform>
+            <numerusform>%n Handys beigetreten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n haben geantwortet</source>
+        <translation>
+            <numerusform>%1 von %n haben geantwortet</numerusform>
+            <numerusform>%1 von %n haben geantwortet</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Ratewerk</name>

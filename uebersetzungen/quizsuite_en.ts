@@ -1175,6 +1175,103 @@ Please enter your name for the highscore.</translation>
         <source> Die Zeit steht.</source>
         <translation> The time is stopped.</translation>
     </message>
+    <message>
+        <source>Bestenliste</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message>
+        <source>QR-Code: %1</source>
+        <translation>QR code: %1</translation>
+    </message>
+    <message>
+        <source>Mitspielen mit dem Handy</source>
+        <translation>Play along with your phone</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Beigetreten</source>
+        <translation>Joined</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Sperren</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Spielcode: %1</source>
+        <translation>Game code: %1</translation>
+    </message>
+    <message>
+        <source>%1, verbunden</source>
+        <translation>%1, connected</translation>
+    </message>
+    <message>
+        <source>%1, nicht verbunden</source>
+        <translation>%1, not connected</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mitspielen mit dem Handy – %n dabei</source>
+        <translation>
+            <numerusform>Play along with your phone – %n in</numerusform>
+            <numerusform>Play along with your phone – %n in</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Es gibt kein Netzwerk, über das Handys das Spiel erreichen können. Gespielt wird mit der Tastatur.</source>
+        <translation>There is no network over which phones can reach the game. The game is played with the keyboard.</translation>
+    </message>
+    <message>
+        <source>Handys</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Es ist noch kein Handy beigetreten. Das Spiel beginnt, sobald mindestens ein Spieler dabei ist.</source>
+        <translation>No phone has joined yet. The game begins as soon as at least one player is in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Handys beigetreten</source>
+        <translation>
+            <numerusform>%n phone joined</numerusform>
+            <numerusform>%n phones joined</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gewählt: 1: %1 · 2: %2 · 3: %3 · 4: %4</source>
+        <translation>Chosen: 1: %1 · 2: %2 · 3: %3 · 4: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n haben geantwortet</source>
+        <translation>
+            <numerusform>%1 of %n has answered</numerusform>
+            <numerusform>%1 of %n have answered</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Am Zug: %1</source>
+        <translation>Turn: %1</translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <translation>Multi</translation>
+    </message>
 </context>
 <context>
     <name>Ratewerk</name>

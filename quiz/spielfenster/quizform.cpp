@@ -279,7 +279,7 @@ void quizform::aufstellung_beendet(const std::array<QString, 4>& namen, int teil
     // Höher, damit die Spielerleiste zu sehen ist.
     m_vorführung->entwurfsgröße_setzen(
         QSize(px(entwurfsbreite - rahmen_breite), px(mehrspielerhöhe - rahmen_höhe)));
-    Score->setze_text(QStringLiteral("Multi"));
+    Score->setze_text(QCoreApplication::translate("Quiz", "Multi"));
     Score->schrift_einpassen(18);
     for (int i = 0; i < 4; ++i)
         spielertext[size_t(i)]->setze_text(namen[size_t(i)]);

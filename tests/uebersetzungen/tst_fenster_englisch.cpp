@@ -8,6 +8,7 @@
 #include "katalogix/inieditorform.h"
 #include "katalogix/katalogixform.h"
 #include "platform/sprache.h"
+#include "quiz/fenster/handytafel.h"
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
 #include "quiz/spielfenster/quizform.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -105,8 +107,17 @@ struct Testspiel {
     TestUmgebung umgebung;
     std::unique_ptr<quizform> fenster;
 
-    Testspiel() {
-        ordner.schreiben(QStringLiteral("quiz.ini"), "Datei=fragen.dat\r\nEnde=ende.dat\r\n");
+    // Mit Handys zeigt das Fenster vor dem Start die Tafel zum Beitreten; ihr Server lauscht
+    // nur auf 127.0.0.1.
+    explicit Testspiel(bool mit_handys = false) {
+        QByteArray ini = "Datei=fragen.dat\r\nEnde=ende.dat\r\n";
+        if (mit_handys) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            ini += "Handy=1\r\nHandyadresse=127.0.0.1\r\nHandyport=" +
+                   QByteArray::number(probe.serverPort()) + "\r\n";
+        }
+        ordner.schreiben(QStringLiteral("quiz.ini"), ini);
         ordner.schreiben(QStringLiteral("daten/fragen.dat"),
                          katalog({{"6 * 7", "42", "41", "40", "43", "1"},
                                   {"9 * 9", "18", "81", "99", "72", "2"}}));
@@ -196,6 +207,11 @@ class tst_fenster_englisch : public QObject {
                      false);
             prüfe(QStringLiteral("Spielfenster bei einer Frage"), texte(*spiel.fenster));
         }
+        {
+            Testspiel spiel(true);
+            QVERIFY(spiel.fenster->findChild<Handytafel*>());
+            prüfe(QStringLiteral("Spielfenster mit Handys"), texte(*spiel.fenster));
+        }
     }
 
   private slots:
@@ -238,8 +254,11 @@ class tst_fenster_englisch : public QObject {
         m_probe = std::make_unique<QTranslator>();
         QVERIFY2(m_probe->load(QStringLiteral(PROBE_QM)), PROBE_QM);
         QCoreApplication::installTranslator(m_probe.get());
-        // Zahlen, Namen von Tasten und Dateien tragen keinen Buchstaben eines Satzes.
-        static const QRegularExpression satzartig(QStringLiteral("[A-Za-zÄÖÜäöüß]{2,}"));
+        // Zahlen, Namen von Tasten und Dateien tragen keinen Buchstaben eines Satzes; der Link
+        // zum Beitreten ist eine Adresse, kein Text.
+        static const QRegularExpression satzartig(
+            QStringLiteral("^(?!http://)(?=.*[A-Za-zÄÖÜäöüß]{2,})"),
+            QRegularExpression::DotMatchesEverythingOption);
         alle_fenster([&](const QString& fenster, const QList<Fundstelle>& funde) {
             for (const Fundstelle& f : funde)
                 if (satzartig.match(f.text).hasMatch())
@@ -307,6 +326,8 @@ class tst_fenster_englisch : public QObject {
         prüfen(*spiel.fenster);
         spiel.anfangen();
         prüfen(*spiel.fenster);
+        Testspiel mit_handys(true);
+        prüfen(*mit_handys.fenster);
     }
 };
 
