@@ -1272,6 +1272,18 @@ Please enter your name for the highscore.</translation>
         <source>Multi</source>
         <translation>Multi</translation>
     </message>
+    <message>
+        <source>%1 führt nun die Highscore an !</source>
+        <translation>%1 now leads the highscore!</translation>
+    </message>
+    <message>
+        <source>Prima...</source>
+        <translation>Great...</translation>
+    </message>
+    <message>
+        <source>Quiz wird im Vollbild vorgeführt</source>
+        <translation>Quiz is being shown full screen</translation>
+    </message>
 </context>
 <context>
     <name>Ratewerk</name>
