@@ -70,6 +70,58 @@
     </message>
 </context>
 <context>
+    <name>Quiz</name>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Noch %n Sekunden.</source>
+        <translation>
+            <numerusform>Noch %n Sekunde.</numerusform>
+            <numerusform>Noch %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Spiel endet in %n Minuten</source>
+        <translation>
+            <numerusform>Das Spiel endet in %n Minute</numerusform>
+            <numerusform>Das Spiel endet in %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Ergebnis: %1 von %n Fragen richtig</source>
+        <translation>
+            <numerusform>Ergebnis: %1 von %n Fragen richtig</numerusform>
+            <numerusform>Ergebnis: %1 von %n Fragen richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Mitspielen mit dem Handy – %n dabei</source>
+        <translation>
+            <numerusform>Mitspielen mit dem Handy – %n dabei</numerusform>
+            <numerusform>Mitspielen mit dem Handy – %n dabei</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Handys beigetreten</source>
+        <translation>
+            <numerusform>%n Handys beigetreten</numerusform>
+            <numerusform>%n Handys beigetreten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n haben geantwortet</source>
+        <translation>
+            <numerusform>%1 von %n haben geantwortet</numerusform>
+            <numerusform>%1 von %n haben geantwortet</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Ratewerk</name>
     <message numerus="yes">
         <source>Gespeichert, %n Fragen in dieser Sitzung.</source>

@@ -916,6 +916,374 @@ An existing file of this name is unchanged.
         <source>Alle spielen mit ihren Handys im selben Netz und beantworten jede Frage; Taste A</source>
         <translation>Everyone plays with their phone on the same network and answers every question; key A</translation>
     </message>
+    <message>
+        <source>Gratuliere !
+Bitte geben Sie Ihren Namen für die Highscore ein.</source>
+        <translation>Congratulations!
+Please enter your name for the highscore.</translation>
+    </message>
+    <message>
+        <source>Holunderhof – erkannte Zeilen</source>
+        <translation>Holunderhof – recognised lines</translation>
+    </message>
+    <message>
+        <source>%1 nicht gefunden.</source>
+        <translation>%1 not found.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Kann [%1] aus [%2] nicht finden !</source>
+        <translation>Cannot find [%1] from [%2]!</translation>
+    </message>
+    <message>
+        <source>Quiz</source>
+        <translation>Quiz</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Antworttaste= %1</source>
+        <translation>Answer key= %1</translation>
+    </message>
+    <message>
+        <source>Alle beantwortet, alle richtig. Perfekt !</source>
+        <translation>All answered, all correct. Perfect!</translation>
+    </message>
+    <message>
+        <source>Alle beantwortet, aber nicht alle richtig.</source>
+        <translation>All answered, but not all correct.</translation>
+    </message>
+    <message>
+        <source>Bild zur Frage</source>
+        <translation>Picture for the question</translation>
+    </message>
+    <message>
+        <source>Punkte: die richtigen Antworten bisher</source>
+        <translation>Score: the correct answers so far</translation>
+    </message>
+    <message>
+        <source>Fragenzähler: die wievielte Frage gerade gestellt ist, von allen Fragen des Spiels</source>
+        <translation>Question counter: which question is being asked now, out of all questions of the game</translation>
+    </message>
+    <message>
+        <source>Beginnt das Spiel mit der ersten Frage</source>
+        <translation>Starts the game with the first question</translation>
+    </message>
+    <message>
+        <source>Zeigt oder schließt die Infotafel. Im Spiel antworten hier die Tasten 1 bis 4 oder F1 bis F4 mit dem Feld ihrer Zeile, Esc fragt nach dem Ende</source>
+        <translation>Shows or closes the info board. During the game, keys 1 to 4 or F1 to F4 answer here with the field in their row, Esc asks whether to end</translation>
+    </message>
+    <message>
+        <source>Fragt, ob das Spiel enden soll</source>
+        <translation>Asks whether the game should end</translation>
+    </message>
+    <message>
+        <source>Ton abspielen</source>
+        <translation>Play sound</translation>
+    </message>
+    <message>
+        <source>Spielt den Ton der Frage noch einmal</source>
+        <translation>Plays the question&apos;s sound again</translation>
+    </message>
+    <message>
+        <source>Infotafel, ein Klick schließt sie</source>
+        <translation>Info board, a click closes it</translation>
+    </message>
+    <message>
+        <source>Zeile %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Taste %1 oder F%1 wählt die Antwort in dieser Zeile</source>
+        <translation>Key %1 or F%1 chooses the answer in this row</translation>
+    </message>
+    <message>
+        <source>Antwortzeit: mit jedem Schritt leuchtet ein Fragezeichen mehr, nach dem fünften ist die Zeit um</source>
+        <translation>Answer time: with each step one more question mark lights up; after the fifth, time is up</translation>
+    </message>
+    <message>
+        <source>Fragezeichen %1 von 5 leuchtet</source>
+        <translation>Question mark %1 of 5 lit</translation>
+    </message>
+    <message>
+        <source>Fragezeichen %1 von 5</source>
+        <translation>Question mark %1 of 5</translation>
+    </message>
+    <message>
+        <source>Name von Spieler %1</source>
+        <translation>Name of player %1</translation>
+    </message>
+    <message>
+        <source>Punkte von Spieler %1</source>
+        <translation>Score of player %1</translation>
+    </message>
+    <message>
+        <source>Spieler %1 nimmt eine Frage mit der Taste %2 an</source>
+        <translation>Player %1 takes a question with the key %2</translation>
+    </message>
+    <message>
+        <source>Antwort in Zeile %1, Taste %1 oder F%1</source>
+        <translation>Answer in row %1, key %1 or F%1</translation>
+    </message>
+    <message>
+        <source>Frage %1 von %2</source>
+        <translation>Question %1 of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Punkte</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Richtig</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Falsch</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Falsch, richtig ist: %1</source>
+        <translation>Wrong, correct is: %1</translation>
+    </message>
+    <message>
+        <source>Zeit abgelaufen.</source>
+        <translation>Time is up.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Noch %n Sekunden.</source>
+        <translation>
+            <numerusform>%n second left.</numerusform>
+            <numerusform>%n seconds left.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Spieler %1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>%1 hat %2</source>
+        <translation>%1 has %2</translation>
+    </message>
+    <message>
+        <source>%1 ist am Zug</source>
+        <translation>%1&apos;s turn</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <extracomment>Dezimalzeichen in &quot;1,5-fach&quot;</extracomment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1-fach</source>
+        <translation>%1 times</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Spiel endet in %n Minuten</source>
+        <translation>
+            <numerusform>The game ends in %n minute</numerusform>
+            <numerusform>The game ends in %n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Esc oder der Knopf Ende beenden es sofort</source>
+        <translation>Esc or the End button ends it at once</translation>
+    </message>
+    <message>
+        <source>Der Knopf Ende beendet es sofort</source>
+        <translation>The End button ends it at once</translation>
+    </message>
+    <message>
+        <source>Infotafel:</source>
+        <translation>Info board:</translation>
+    </message>
+    <message>
+        <source>Taste W wiederholt Frage, Antworten und Restzeit</source>
+        <translation>Key W repeats question, answers and time left</translation>
+    </message>
+    <message>
+        <source>Taste Z ändert die Antwortzeit, jetzt %1</source>
+        <translation>Key Z changes the answer time, now %1</translation>
+    </message>
+    <message>
+        <source>Leertaste schließt die Tafel</source>
+        <translation>Space closes the board</translation>
+    </message>
+    <message>
+        <source>Tasten 1 bis 4 antworten, W wiederholt.</source>
+        <translation>Keys 1 to 4 answer, W repeats.</translation>
+    </message>
+    <message>
+        <source>Alle Fragen gespielt.</source>
+        <translation>All questions played.</translation>
+    </message>
+    <message>
+        <source>Beginnt das Spiel mit der ersten Frage. Im Spiel antworten die Tasten 1 bis 4 oder F1 bis F4 mit der Antwort ihrer Zeile, W wiederholt Frage, Antworten und Restzeit, Z verlängert die Antwortzeit, Esc fragt nach dem Ende</source>
+        <translation>Starts the game with the first question. During the game, keys 1 to 4 or F1 to F4 answer with the answer in their row, W repeats question, answers and time left, Z lengthens the answer time, Esc asks whether to end</translation>
+    </message>
+    <message>
+        <source>Infotafel, ein Klick schließt sie. Taste W wiederholt Frage, Antworten und Restzeit, Taste Z ändert die Antwortzeit</source>
+        <translation>Info board, a click closes it. Key W repeats question, answers and time left, key Z changes the answer time</translation>
+    </message>
+    <message>
+        <source>Ergebnis: %1</source>
+        <translation>Result: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ergebnis: %1 von %n Fragen richtig</source>
+        <translation>
+            <numerusform>Result: %1 of %n question correct</numerusform>
+            <numerusform>Result: %1 of %n questions correct</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Infotafel geschlossen.</source>
+        <translation>Info board closed.</translation>
+    </message>
+    <message>
+        <source>Antwortzeit %1, ab der nächsten Frage.</source>
+        <translation>Answer time %1, from the next question.</translation>
+    </message>
+    <message>
+        <source>Antwortzeit %1.</source>
+        <translation>Answer time %1.</translation>
+    </message>
+    <message>
+        <source> Die Zeit steht.</source>
+        <translation> The time is stopped.</translation>
+    </message>
+    <message>
+        <source>Bestenliste</source>
+        <translation>Leaderboard</translation>
+    </message>
+    <message>
+        <source>QR-Code: %1</source>
+        <translation>QR code: %1</translation>
+    </message>
+    <message>
+        <source>Mitspielen mit dem Handy</source>
+        <translation>Play along with your phone</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Beigetreten</source>
+        <translation>Joined</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Sperren</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Entsperren</source>
+        <translation>Unlock</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Link: %1</translation>
+    </message>
+    <message>
+        <source>Code: %1</source>
+        <translation>Code: %1</translation>
+    </message>
+    <message>
+        <source>Spielcode: %1</source>
+        <translation>Game code: %1</translation>
+    </message>
+    <message>
+        <source>%1, verbunden</source>
+        <translation>%1, connected</translation>
+    </message>
+    <message>
+        <source>%1, nicht verbunden</source>
+        <translation>%1, not connected</translation>
+    </message>
+    <message numerus="yes">
+        <source>Mitspielen mit dem Handy – %n dabei</source>
+        <translation>
+            <numerusform>Play along with your phone – %n in</numerusform>
+            <numerusform>Play along with your phone – %n in</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Es gibt kein Netzwerk, über das Handys das Spiel erreichen können. Gespielt wird mit der Tastatur.</source>
+        <translation>There is no network over which phones can reach the game. The game is played with the keyboard.</translation>
+    </message>
+    <message>
+        <source>Handys</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Es ist noch kein Handy beigetreten. Das Spiel beginnt, sobald mindestens ein Spieler dabei ist.</source>
+        <translation>No phone has joined yet. The game begins as soon as at least one player is in.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Handys beigetreten</source>
+        <translation>
+            <numerusform>%n phone joined</numerusform>
+            <numerusform>%n phones joined</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gewählt: 1: %1 · 2: %2 · 3: %3 · 4: %4</source>
+        <translation>Chosen: 1: %1 · 2: %2 · 3: %3 · 4: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 von %n haben geantwortet</source>
+        <translation>
+            <numerusform>%1 of %n has answered</numerusform>
+            <numerusform>%1 of %n have answered</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Am Zug: %1</source>
+        <translation>Turn: %1</translation>
+    </message>
+    <message>
+        <source>Multi</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <source>%1 führt nun die Highscore an !</source>
+        <translation>%1 now leads the highscore!</translation>
+    </message>
+    <message>
+        <source>Prima...</source>
+        <translation>Great...</translation>
+    </message>
+    <message>
+        <source>Quiz wird im Vollbild vorgeführt</source>
+        <translation>Quiz is being shown full screen</translation>
+    </message>
 </context>
 <context>
     <name>Ratewerk</name>

@@ -1,11 +1,12 @@
 #include "quiz/fenster/bestentafel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 
 Bestentafel::Bestentafel(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("bestenliste"));
-    setAccessibleName(QStringLiteral("Bestenliste"));
+    setAccessibleName(QCoreApplication::translate("Quiz", "Bestenliste"));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0x40, 0x40, 0x40));

@@ -1,6 +1,7 @@
 #include "quiz/fenster/handytafel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -24,7 +25,7 @@ void QrBild::setze_text(const QString& text) {
                 m_module[std::size_t(y)][std::size_t(x)] = qr->data[y * qr->width + x] & 1;
         QRcode_free(qr);
     }
-    setAccessibleName(QStringLiteral("QR-Code: ") + text);
+    setAccessibleName(QCoreApplication::translate("Quiz", "QR-Code: %1").arg(text));
     update();
 }
 
@@ -53,7 +54,7 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
     setPalette(p);
 
     m_qr = new QrBild(this);
-    m_titel = new QLabel(QStringLiteral("Mitspielen mit dem Handy"), this);
+    m_titel = new QLabel(QCoreApplication::translate("Quiz", "Mitspielen mit dem Handy"), this);
     m_link = new QLabel(this);
     m_code = new QLabel(this);
     for (QLabel* l : {m_titel, m_link, m_code}) {
@@ -74,7 +75,7 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
 
     m_adressen = new QComboBox(this);
     m_adressen->setObjectName(QStringLiteral("adresswahl"));
-    m_adressen->setAccessibleName(QStringLiteral("Adresse"));
+    m_adressen->setAccessibleName(QCoreApplication::translate("Quiz", "Adresse"));
     m_adressen->hide();
     connect(m_adressen, &QComboBox::activated, this, [this] {
         if (beim_adresswechsel)
@@ -83,10 +84,10 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
 
     m_liste = new QListWidget(this);
     m_liste->setObjectName(QStringLiteral("handyspieler"));
-    m_liste->setAccessibleName(QStringLiteral("Beigetreten"));
-    m_entfernen = new QPushButton(QStringLiteral("Entfernen"), this);
+    m_liste->setAccessibleName(QCoreApplication::translate("Quiz", "Beigetreten"));
+    m_entfernen = new QPushButton(QCoreApplication::translate("Quiz", "Entfernen"), this);
     m_entfernen->setObjectName(QStringLiteral("entfernenknopf"));
-    m_sperren = new QPushButton(QStringLiteral("Sperren"), this);
+    m_sperren = new QPushButton(QCoreApplication::translate("Quiz", "Sperren"), this);
     m_sperren->setObjectName(QStringLiteral("sperrknopf"));
     m_sperren->setCheckable(true);
     for (QPushButton* b : {m_entfernen, m_sperren})
@@ -97,7 +98,8 @@ Handytafel::Handytafel(QWidget* eltern) : QWidget(eltern) {
             beim_entfernen(eintrag->data(Qt::UserRole).toInt());
     });
     connect(m_sperren, &QPushButton::toggled, this, [this](bool an) {
-        m_sperren->setText(an ? QStringLiteral("Entsperren") : QStringLiteral("Sperren"));
+        m_sperren->setText(an ? QCoreApplication::translate("Quiz", "Entsperren")
+                              : QCoreApplication::translate("Quiz", "Sperren"));
         if (beim_sperren)
             beim_sperren(an);
     });
@@ -127,9 +129,9 @@ void Handytafel::setze_link(const QString& link, const QString& link_mit_code,
                             const QString& code) {
     m_qr->setze_text(link_mit_code);
     m_link->setText(link);
-    m_link->setAccessibleName(QStringLiteral("Link: ") + link);
-    m_code->setText(QStringLiteral("Code: ") + code);
-    m_code->setAccessibleName(QStringLiteral("Spielcode: ") + code);
+    m_link->setAccessibleName(QCoreApplication::translate("Quiz", "Link: %1").arg(link));
+    m_code->setText(QCoreApplication::translate("Quiz", "Code: %1").arg(code));
+    m_code->setAccessibleName(QCoreApplication::translate("Quiz", "Spielcode: %1").arg(code));
 }
 
 void Handytafel::setze_spieler(const std::vector<Tafelspieler>& spieler) {
@@ -142,12 +144,14 @@ void Handytafel::setze_spieler(const std::vector<Tafelspieler>& spieler) {
             (s.verbunden ? QStringLiteral("● ") : QStringLiteral("○ ")) + s.name, m_liste);
         eintrag->setData(Qt::UserRole, s.platz);
         eintrag->setData(Qt::AccessibleTextRole,
-                         s.name + (s.verbunden ? QStringLiteral(", verbunden")
-                                               : QStringLiteral(", nicht verbunden")));
+                         (s.verbunden ? QCoreApplication::translate("Quiz", "%1, verbunden")
+                                      : QCoreApplication::translate("Quiz", "%1, nicht verbunden"))
+                             .arg(s.name));
         if (s.platz == gewählt)
             m_liste->setCurrentItem(eintrag);
     }
-    m_titel->setText(QStringLiteral("Mitspielen mit dem Handy – %1 dabei").arg(spieler.size()));
+    m_titel->setText(QCoreApplication::translate("Quiz", "Mitspielen mit dem Handy – %n dabei",
+                                                 nullptr, int(spieler.size())));
 }
 
 void Handytafel::setze_adressen(const QStringList& adressen, const QString& gewählt) {

@@ -1,5 +1,6 @@
 #include "quiz/regeln/ansagen.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -36,33 +37,38 @@ QString frage(const QString& fragetext, const std::array<QString, 4>& antworten_
             antworten.append(QStringLiteral("%1: %2").arg(zeile).arg(antwort));
     }
     return sätze({fragetext, antworten.join(QStringLiteral(", ")),
-                  QStringLiteral("Frage %1 von %2").arg(nummer).arg(anzahl)});
+                  QCoreApplication::translate("Quiz", "Frage %1 von %2").arg(nummer).arg(anzahl)});
 }
 
 QString punkte(int anzahl) {
-    return QStringLiteral("%1 %2").arg(anzahl).arg(
-        std::abs(anzahl) == 1 ? QStringLiteral("Punkt") : QStringLiteral("Punkte"));
+    // Die Form richtet sich nach dem Betrag: auch "-1 Punkt".
+    const int betrag = std::abs(anzahl);
+    QString text = QCoreApplication::translate("Quiz", "%n Punkte", nullptr, betrag);
+    if (anzahl < 0)
+        text.replace(QString::number(betrag), QString::number(anzahl));
+    return text;
 }
 
 QString richtig(std::optional<int> punkte_danach) {
-    return sätze({QStringLiteral("Richtig"), punkte_danach ? punkte(*punkte_danach) : QString()});
+    return sätze({QCoreApplication::translate("Quiz", "Richtig"),
+                  punkte_danach ? punkte(*punkte_danach) : QString()});
 }
 
 QString falsch(const QString& richtige_antwort, std::optional<int> punkte_danach) {
-    const QString urteil = richtige_antwort.simplified().isEmpty()
-                               ? QStringLiteral("Falsch")
-                               : QStringLiteral("Falsch, richtig ist: ") + richtige_antwort;
+    const QString urteil =
+        richtige_antwort.simplified().isEmpty()
+            ? QCoreApplication::translate("Quiz", "Falsch")
+            : QCoreApplication::translate("Quiz", "Falsch, richtig ist: %1").arg(richtige_antwort);
     return sätze({urteil, punkte_danach ? punkte(*punkte_danach) : QString()});
 }
 
 QString zeit_abgelaufen() {
-    return QStringLiteral("Zeit abgelaufen.");
+    return QCoreApplication::translate("Quiz", "Zeit abgelaufen.");
 }
 
 QString restzeit(double sekunden) {
     const long long ganz = std::max(1LL, std::llround(sekunden));
-    return ganz == 1 ? QStringLiteral("Noch 1 Sekunde.")
-                     : QStringLiteral("Noch %1 Sekunden.").arg(ganz);
+    return QCoreApplication::translate("Quiz", "Noch %n Sekunden.", nullptr, int(ganz));
 }
 
 QString punktestand(const QStringList& namen, const std::vector<int>& vorher,
@@ -73,18 +79,22 @@ QString punktestand(const QStringList& namen, const std::vector<int>& vorher,
             continue;
         QString name = qsizetype(i) < namen.size() ? namen[qsizetype(i)].simplified() : QString();
         if (name.isEmpty())
-            name = QStringLiteral("Spieler %1").arg(i + 1);
-        geändert.append(name + QStringLiteral(" hat ") + punkte(nachher[i]));
+            name = QCoreApplication::translate("Quiz", "Spieler %1").arg(i + 1);
+        geändert.append(
+            QCoreApplication::translate("Quiz", "%1 hat %2").arg(name, punkte(nachher[i])));
     }
     return sätze(geändert);
 }
 
 QString am_zug(const QString& name) {
-    return satz(name.simplified() + QStringLiteral(" ist am Zug"));
+    return satz(QCoreApplication::translate("Quiz", "%1 ist am Zug").arg(name.simplified()));
 }
 
 QString faktor(double f) {
-    return QString::number(f, 'g', 3).replace(u'.', u',') + QStringLiteral("-fach");
+    //: Dezimalzeichen in "1,5-fach"
+    const QString komma = QCoreApplication::translate("Quiz", ",");
+    return QCoreApplication::translate("Quiz", "%1-fach")
+        .arg(QString::number(f, 'g', 3).replace(u'.', komma));
 }
 
 QString schluss(const QString& text, const std::array<QString, 4>& zeilen, const QString& ergebnis,
@@ -93,18 +103,22 @@ QString schluss(const QString& text, const std::array<QString, 4>& zeilen, const
     for (const QString& zeile : zeilen)
         teile.append(zeile);
     teile.append(ergebnis);
-    teile.append(QStringLiteral("Das Spiel endet in %1 Minuten").arg(minuten));
-    teile.append(mit_esc ? QStringLiteral("Esc oder der Knopf Ende beenden es sofort")
-                         : QStringLiteral("Der Knopf Ende beendet es sofort"));
+    teile.append(
+        QCoreApplication::translate("Quiz", "Das Spiel endet in %n Minuten", nullptr, minuten));
+    teile.append(
+        mit_esc ? QCoreApplication::translate("Quiz", "Esc oder der Knopf Ende beenden es sofort")
+                : QCoreApplication::translate("Quiz", "Der Knopf Ende beendet es sofort"));
     return sätze(teile);
 }
 
 QString infotafel(const QStringList& zeilen, double f) {
-    QStringList teile{QStringLiteral("Infotafel:")};
+    QStringList teile{QCoreApplication::translate("Quiz", "Infotafel:")};
     teile.append(zeilen);
-    teile.append(QStringLiteral("Taste W wiederholt Frage, Antworten und Restzeit"));
-    teile.append(QStringLiteral("Taste Z ändert die Antwortzeit, jetzt ") + faktor(f));
-    teile.append(QStringLiteral("Leertaste schließt die Tafel"));
+    teile.append(
+        QCoreApplication::translate("Quiz", "Taste W wiederholt Frage, Antworten und Restzeit"));
+    teile.append(QCoreApplication::translate("Quiz", "Taste Z ändert die Antwortzeit, jetzt %1")
+                     .arg(faktor(f)));
+    teile.append(QCoreApplication::translate("Quiz", "Leertaste schließt die Tafel"));
     return sätze(teile);
 }
 

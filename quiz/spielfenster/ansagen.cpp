@@ -9,6 +9,7 @@
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <cmath>
 
@@ -27,13 +28,15 @@ constexpr int letzter = 5;
 // So lange steht das Schlussbild (Minuten).
 constexpr int schlussminuten = 5;
 
-const QString kurzhilfe = QStringLiteral("Tasten 1 bis 4 antworten, W wiederholt.");
+QString kurzhilfe() {
+    return QCoreApplication::translate("Quiz", "Tasten 1 bis 4 antworten, W wiederholt.");
+}
 
 // Nach der letzten Frage kommt gleich die Highscore; kehrt der Fokus danach zum Über-Knopf
 // zurück, soll er nicht die alte Frage sagen.
 void nach_letzter_frage(const Spielstand& stand, QWidget* überknopf) {
     if (stand.fragenzähler >= stand.fragenanzahl)
-        vorlesen_als(überknopf, {}, QStringLiteral("Alle Fragen gespielt."));
+        vorlesen_als(überknopf, {}, QCoreApplication::translate("Quiz", "Alle Fragen gespielt."));
 }
 } // namespace
 
@@ -49,15 +52,17 @@ void quizform::ansagen_einrichten() {
     // Die lange Hilfe hört ein Spieler einmal, am Start-Knopf, der beim Start den Fokus hat;
     // im Spiel sagt der Über-Knopf dann die Frage.
     vorlesen_als(pauseknopf, {},
-                 QStringLiteral("Beginnt das Spiel mit der ersten Frage. Im Spiel antworten die "
-                                "Tasten 1 bis 4 oder F1 bis F4 mit der Antwort ihrer Zeile, W "
-                                "wiederholt Frage, Antworten und Restzeit, Z verlängert die "
-                                "Antwortzeit, Esc fragt nach dem Ende"));
+                 QCoreApplication::translate(
+                     "Quiz", "Beginnt das Spiel mit der ersten Frage. Im Spiel antworten die "
+                             "Tasten 1 bis 4 oder F1 bis F4 mit der Antwort ihrer Zeile, W "
+                             "wiederholt Frage, Antworten und Restzeit, Z verlängert die "
+                             "Antwortzeit, Esc fragt nach dem Ende"));
     // Die Tafel zeigt, was der Autor des Spiels hineinschreibt; die Tasten für Bildschirmleser
     // stehen in ihrer Beschreibung und in ihrer Ansage, nicht vor den Augen der anderen.
     vorlesen_als(übertext, {},
-                 QStringLiteral("Infotafel, ein Klick schließt sie. Taste W wiederholt Frage, "
-                                "Antworten und Restzeit, Taste Z ändert die Antwortzeit"));
+                 QCoreApplication::translate(
+                     "Quiz", "Infotafel, ein Klick schließt sie. Taste W wiederholt Frage, "
+                             "Antworten und Restzeit, Taste Z ändert die Antwortzeit"));
 }
 
 void quizform::ansagen(const QString& text, Ansagefolge::Art art) {
@@ -96,7 +101,7 @@ void quizform::ansage_frage() {
     m_ansage->stand =
         ansagetext::frage(frage->text(), zeilen, m_stand.fragenzähler, m_stand.fragenanzahl);
     m_ansage->schritt_beginn = m_umgebung.uhr.sekunden();
-    vorlesen_als(überknopf, {}, m_ansage->stand + u' ' + kurzhilfe);
+    vorlesen_als(überknopf, {}, m_ansage->stand + u' ' + kurzhilfe());
     ansagen(m_ansage->stand, Ansagefolge::Art::frage);
 }
 
@@ -153,7 +158,7 @@ void quizform::ansage_zug() {
         return;
     QString name = spielername(spieler).simplified();
     if (name.isEmpty())
-        name = QStringLiteral("Spieler %1").arg(spieler);
+        name = QCoreApplication::translate("Quiz", "Spieler %1").arg(spieler);
     ansagen(ansagetext::am_zug(name), Ansagefolge::Art::auskunft);
 }
 
@@ -170,14 +175,15 @@ void quizform::ansage_schluss() {
         for (int i = 1; i <= m_runde.teilnehmer(); ++i) {
             QString name = spielername(i).simplified();
             if (name.isEmpty())
-                name = QStringLiteral("Spieler %1").arg(i);
+                name = QCoreApplication::translate("Quiz", "Spieler %1").arg(i);
             stände.append(name + u' ' + ansagetext::punkte(m_runde.punkte(i)));
         }
-        ergebnis = QStringLiteral("Ergebnis: ") + stände.join(QStringLiteral(", "));
+        ergebnis = QCoreApplication::translate("Quiz", "Ergebnis: %1")
+                       .arg(stände.join(QStringLiteral(", ")));
     } else {
-        ergebnis = QStringLiteral("Ergebnis: %1 von %2 Fragen richtig")
-                       .arg(m_stand.punkte)
-                       .arg(m_stand.fragenanzahl);
+        ergebnis = QCoreApplication::translate("Quiz", "Ergebnis: %1 von %n Fragen richtig",
+                                               nullptr, m_stand.fragenanzahl)
+                       .arg(m_stand.punkte);
     }
     // Mit mehreren Spielern zählt Esc erst, wenn jemand den Zug hat.
     m_ansage->stand = ansagetext::schluss(frage->text(), zeilen, ergebnis, schlussminuten,
@@ -192,7 +198,8 @@ void quizform::ansage_über(bool offen) {
                                       m_ansage->faktor),
                 Ansagefolge::Art::auskunft);
     else
-        ansagen(QStringLiteral("Infotafel geschlossen."), Ansagefolge::Art::auskunft);
+        ansagen(QCoreApplication::translate("Quiz", "Infotafel geschlossen."),
+                Ansagefolge::Art::auskunft);
 }
 
 bool quizform::ansage_taste(int code) {
@@ -202,8 +209,10 @@ bool quizform::ansage_taste(int code) {
                                            einstellung_schlüssel,
                                            zeitfaktor::schreiben(m_ansage->faktor));
         const bool läuft = m_stand.spiel_gestartet && !m_stand.spiel_aus;
-        ansagen(QStringLiteral("Antwortzeit ") + ansagetext::faktor(m_ansage->faktor) +
-                    (läuft ? QStringLiteral(", ab der nächsten Frage.") : QStringLiteral(".")),
+        ansagen((läuft
+                     ? QCoreApplication::translate("Quiz", "Antwortzeit %1, ab der nächsten Frage.")
+                     : QCoreApplication::translate("Quiz", "Antwortzeit %1."))
+                    .arg(ansagetext::faktor(m_ansage->faktor)),
                 Ansagefolge::Art::auskunft);
         return true;
     }
@@ -212,7 +221,7 @@ bool quizform::ansage_taste(int code) {
         QString text = m_ansage->stand;
         if (!m_stand.spiel_aus && m_stand.timer_intervall > 0) {
             if (!Timer1->aktiv() || Timer1->intervall() == 0) {
-                text += QStringLiteral(" Die Zeit steht.");
+                text += QCoreApplication::translate("Quiz", " Die Zeit steht.");
             } else {
                 const double schritt_s =
                     m_stand.timer_intervall * m_ansage->faktor_der_frage / 1000.0;

@@ -4,6 +4,7 @@
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QKeyEvent>
@@ -29,8 +30,9 @@ void quizform::readhiscore() {
 
 void quizform::savehiscore() {
     const QString name = m_umgebung.dialoge.eingabe(
-        {QStringLiteral("Gratuliere !\nBitte geben Sie Ihren Namen für die Highscore ein."),
-         QStringLiteral("Highscore"), QString()});
+        {QCoreApplication::translate(
+             "Quiz", "Gratuliere !\nBitte geben Sie Ihren Namen für die Highscore ein."),
+         QCoreApplication::translate("Quiz", "Highscore"), QString()});
     m_highscore.speichern({m_stand.punkte, name, m_stand.katalogdatei, m_stand.fragenanzahl,
                            QDateTime::currentDateTime()});
 }
@@ -112,7 +114,8 @@ void quizform::debug_mode() {
     hide();
     QString zeilen = m_stand.erkannte_zeilen;
     zeilen.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    m_umgebung.dialoge.zeigen(zeilen, QStringLiteral("Holunderhof – erkannte Zeilen"),
+    m_umgebung.dialoge.zeigen(zeilen,
+                              QCoreApplication::translate("Quiz", "Holunderhof – erkannte Zeilen"),
                               Symbol::warnung, Knöpfe::ok, true);
     m_diagnose_offen = false;
     show();

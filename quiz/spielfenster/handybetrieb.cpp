@@ -10,6 +10,7 @@
 #include "quiz/spielfenster/textfeld.h"
 #include "quiz/twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
 #include <cstdio>
@@ -30,15 +31,16 @@ bool quizform::handy_starten() {
         angeboten << m_handy_einstellung.adresse;
     if (angeboten.isEmpty()) {
         m_umgebung.dialoge.zeigen(
-            QStringLiteral("Es gibt kein Netzwerk, über das Handys das Spiel erreichen können. "
-                           "Gespielt wird mit der Tastatur."),
-            QStringLiteral("Handys"), Symbol::warnung);
+            QCoreApplication::translate(
+                "Quiz", "Es gibt kein Netzwerk, über das Handys das Spiel erreichen können. "
+                        "Gespielt wird mit der Tastatur."),
+            QCoreApplication::translate("Quiz", "Handys"), Symbol::warnung);
         return false;
     }
     m_handy = std::make_unique<Handyserver>(Handymodus(m_handy_einstellung.modus));
     if (!m_handy->starten(QHostAddress(angeboten.front()), quint16(m_handy_einstellung.port))) {
-        m_umgebung.dialoge.zeigen(m_handy->fehlermeldung(), QStringLiteral("Handys"),
-                                  Symbol::warnung);
+        m_umgebung.dialoge.zeigen(m_handy->fehlermeldung(),
+                                  QCoreApplication::translate("Quiz", "Handys"), Symbol::warnung);
         m_handy.reset();
         return false;
     }
@@ -66,7 +68,7 @@ bool quizform::handy_starten() {
 
     m_vorführung->entwurfsgröße_setzen(
         QSize(px(9495 - rahmen_breite), px(handyhöhe - rahmen_höhe)));
-    Score->setze_text(QStringLiteral("Multi"));
+    Score->setze_text(QCoreApplication::translate("Quiz", "Multi"));
     Score->schrift_einpassen(18);
     for (QLabel* l : tastenlabel)
         l->hide();
@@ -105,8 +107,8 @@ void quizform::handy_adresse_wechseln(const QString& adresse) {
         return;
     const QHostAddress vorher = m_handy->adresse();
     if (!m_handy->starten(QHostAddress(adresse), quint16(m_handy_einstellung.port))) {
-        m_umgebung.dialoge.zeigen(m_handy->fehlermeldung(), QStringLiteral("Handys"),
-                                  Symbol::warnung);
+        m_umgebung.dialoge.zeigen(m_handy->fehlermeldung(),
+                                  QCoreApplication::translate("Quiz", "Handys"), Symbol::warnung);
         m_handy->starten(vorher, quint16(m_handy_einstellung.port));
     }
     handytafel->setze_link(m_handy->link(), m_handy->link_mit_code(), m_handy->spielcode());
@@ -131,9 +133,10 @@ void quizform::handy_spieler_geändert() {
 bool quizform::handy_start_erlaubt() {
     if (m_handy->anzahl_spieler() == 0) {
         m_umgebung.dialoge.zeigen(
-            QStringLiteral("Es ist noch kein Handy beigetreten. Das Spiel beginnt, sobald "
-                           "mindestens ein Spieler dabei ist."),
-            QStringLiteral("Handys"), Symbol::information);
+            QCoreApplication::translate(
+                "Quiz", "Es ist noch kein Handy beigetreten. Das Spiel beginnt, sobald "
+                        "mindestens ein Spieler dabei ist."),
+            QCoreApplication::translate("Quiz", "Handys"), Symbol::information);
         return false;
     }
     // Im Spiel bleiben ein kleiner QR-Code und der Code für Nachzügler.
@@ -266,24 +269,26 @@ void quizform::handy_status_zeigen() {
         return;
     QString text;
     if (!m_stand.spiel_gestartet) {
-        text = QStringLiteral("%1 Handys beigetreten").arg(m_handy->anzahl_spieler());
+        text = QCoreApplication::translate("Quiz", "%n Handys beigetreten", nullptr,
+                                           int(m_handy->anzahl_spieler()));
     } else if (m_handy->modus() == Handymodus::alle) {
         if (m_handy_geurteilt) {
             const auto zahl = m_handy->antwortverteilung();
-            text = QStringLiteral("Gewählt: 1: %1 · 2: %2 · 3: %3 · 4: %4")
+            text = QCoreApplication::translate("Quiz", "Gewählt: 1: %1 · 2: %2 · 3: %3 · 4: %4")
                        .arg(zahl[0])
                        .arg(zahl[1])
                        .arg(zahl[2])
                        .arg(zahl[3]);
         } else {
-            text = QStringLiteral("%1 von %2 haben geantwortet")
-                       .arg(m_handy->anzahl_antworten())
-                       .arg(m_handy->anzahl_spieler());
+            text = QCoreApplication::translate("Quiz", "%1 von %n haben geantwortet", nullptr,
+                                               int(m_handy->anzahl_spieler()))
+                       .arg(m_handy->anzahl_antworten());
         }
     } else {
         const auto& reihe = m_handy->buzzreihenfolge();
         if (m_runde.spieler_am_zug())
-            text = QStringLiteral("Am Zug: ") + spielername(m_runde.am_zug());
+            text = QCoreApplication::translate("Quiz", "Am Zug: %1")
+                       .arg(spielername(m_runde.am_zug()));
         // Die weiteren Drücke mit ihrem Abstand zum ersten.
         for (std::size_t i = 1; i < reihe.size() && i < 6; ++i)
             text += QStringLiteral(" · %1 (+%2 ms)")

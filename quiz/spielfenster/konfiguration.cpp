@@ -8,6 +8,7 @@
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -35,8 +36,9 @@ void quizform::inidatei_laden() {
         m_stand.ini_datei = QStringLiteral("quiz.ini");
     const auto inhalt = datei_lesen(pfad_im_start(m_stand.ini_datei));
     if (!inhalt) {
-        m_umgebung.dialoge.zeigen(m_stand.ini_datei + QStringLiteral(" nicht gefunden."),
-                                  QStringLiteral("Fehler"), Symbol::fehler);
+        m_umgebung.dialoge.zeigen(
+            QCoreApplication::translate("Quiz", "%1 nicht gefunden.").arg(m_stand.ini_datei),
+            QCoreApplication::translate("Quiz", "Fehler"), Symbol::fehler);
         return;
     }
     const auto zeilen = zeilen_teilen(*inhalt);
@@ -137,9 +139,9 @@ void quizform::fragen_zählen() {
     const QString pfad = pfad_im_start(QStringLiteral("daten\\") + m_stand.katalogdatei);
     QFile datei(pfad);
     if (!QFileInfo(pfad).isFile() || !datei.open(QIODevice::ReadOnly)) {
-        m_umgebung.dialoge.zeigen(QStringLiteral("Kann [") + m_stand.katalogdatei +
-                                  QStringLiteral("] aus [") + m_stand.ini_datei +
-                                  QStringLiteral("] nicht finden !"));
+        m_umgebung.dialoge.zeigen(
+            QCoreApplication::translate("Quiz", "Kann [%1] aus [%2] nicht finden !")
+                .arg(m_stand.katalogdatei, m_stand.ini_datei));
         ende_des_programms();
     }
     m_stand.zeilen_im_katalog = m_stand.fragen.laden(datei, höchste_fragenzahl);

@@ -5,6 +5,7 @@
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
 
@@ -59,6 +60,7 @@ void quizform::multiplayerscore() {
     const QString name = spielername(beste.spieler);
     m_highscore.speichern({beste.punkte, name, m_stand.katalogdatei, m_stand.fragenanzahl,
                            QDateTime::currentDateTime()});
-    m_umgebung.dialoge.zeigen(name + QStringLiteral(" führt nun die Highscore an !"),
-                              QStringLiteral("Prima..."), Symbol::information);
+    m_umgebung.dialoge.zeigen(
+        QCoreApplication::translate("Quiz", "%1 führt nun die Highscore an !").arg(name),
+        QCoreApplication::translate("Quiz", "Prima..."), Symbol::information);
 }

@@ -12,6 +12,7 @@
 #include "quiz/twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
@@ -37,7 +38,7 @@ quizform::quizform(Umgebung& umgebung, std::optional<quint64> samen, QWidget* el
       m_zufall(samen ? *samen : std::random_device{}() ^ (quint64(std::random_device{}()) << 32)),
       m_highscore(umgebung.einstellungen) {
     setObjectName(QStringLiteral("quizform"));
-    setWindowTitle(QStringLiteral("Quiz"));
+    setWindowTitle(QCoreApplication::translate("Quiz", "Quiz"));
     // Fester Rahmen, nur das Schließfeld in der Titelleiste.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -110,10 +111,13 @@ void quizform::steuerelemente_anlegen() {
             true); // Eingabetaste wie Leertaste: der Knopf mit dem Fokus wird gedrückt
         return b;
     };
-    pauseknopf = knopf(QStringLiteral("pauseknopf"), QStringLiteral("Start"), 1080);
-    überknopf = knopf(QStringLiteral("überknopf"), QStringLiteral("Über"), 1080);
+    pauseknopf =
+        knopf(QStringLiteral("pauseknopf"), QCoreApplication::translate("Quiz", "Start"), 1080);
+    überknopf =
+        knopf(QStringLiteral("überknopf"), QCoreApplication::translate("Quiz", "Über"), 1080);
     überknopf->hide();
-    endeknopf = knopf(QStringLiteral("endeknopf"), QStringLiteral("Ende"), 1560);
+    endeknopf =
+        knopf(QStringLiteral("endeknopf"), QCoreApplication::translate("Quiz", "Ende"), 1560);
     connect(pauseknopf, &QPushButton::clicked, this, [this] { start_geklickt(); });
     connect(endeknopf, &QPushButton::clicked, this, [this] { endefrage(); });
     connect(überknopf, &QPushButton::clicked, this, [this] { überknopf_geklickt(); });
@@ -136,8 +140,10 @@ void quizform::steuerelemente_anlegen() {
         l->adjustSize();
         return l;
     };
-    Label1 = beschriftung(QStringLiteral("Label1"), QStringLiteral("Punkte"), 7200);
-    Label2 = beschriftung(QStringLiteral("Label2"), QStringLiteral("Frage"), 8400);
+    Label1 =
+        beschriftung(QStringLiteral("Label1"), QCoreApplication::translate("Quiz", "Punkte"), 7200);
+    Label2 =
+        beschriftung(QStringLiteral("Label2"), QCoreApplication::translate("Quiz", "Frage"), 8400);
 
     Text1 = benannt(new Textfeld(this), QStringLiteral("Text1"));
     Text1->setGeometry(twips(8400, 1440, 855, 285));
@@ -192,8 +198,10 @@ void quizform::steuerelemente_anlegen() {
         spielertext[i]->setGeometry(twips(links, 5400, 1815, 285));
         spielertext[i]->setFont(fett(9.75));
         spielertext[i]->setze_farben(rosa, antwortgrund);
-        tastenlabel[i] = benannt(new QLabel(QStringLiteral("Antworttaste= ") + tasten[i], this),
-                                 QStringLiteral("Label%1").arg(3 + i));
+        tastenlabel[i] = benannt(
+            new QLabel(QCoreApplication::translate("Quiz", "Antworttaste= %1").arg(tasten[i]),
+                       this),
+            QStringLiteral("Label%1").arg(3 + i));
         tastenlabel[i]->setGeometry(twips(links, 5745, 1500, 255));
         // Die Punkte rechtsbündig unter dem Ende des Namens, über dem Tastenhinweis.
         spielerpunkte[i] =
@@ -271,7 +279,7 @@ void quizform::aufstellung_beendet(const std::array<QString, 4>& namen, int teil
     // Höher, damit die Spielerleiste zu sehen ist.
     m_vorführung->entwurfsgröße_setzen(
         QSize(px(entwurfsbreite - rahmen_breite), px(mehrspielerhöhe - rahmen_höhe)));
-    Score->setze_text(QStringLiteral("Multi"));
+    Score->setze_text(QCoreApplication::translate("Quiz", "Multi"));
     Score->schrift_einpassen(18);
     for (int i = 0; i < 4; ++i)
         spielertext[size_t(i)]->setze_text(namen[size_t(i)]);

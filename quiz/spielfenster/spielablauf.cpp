@@ -283,11 +283,13 @@ void quizform::punkte_auswerten() {
 }
 
 void quizform::hundert_prozent_richtig() {
-    schlussbild(2, QStringLiteral("Alle beantwortet, alle richtig. Perfekt !"));
+    schlussbild(2,
+                QCoreApplication::translate("Quiz", "Alle beantwortet, alle richtig. Perfekt !"));
 }
 
 void quizform::alle_fragen_beantwortet() {
-    schlussbild(1, QStringLiteral("Alle beantwortet, aber nicht alle richtig."));
+    schlussbild(1,
+                QCoreApplication::translate("Quiz", "Alle beantwortet, aber nicht alle richtig."));
 }
 
 void quizform::schlussbild(int datensatz, const QString& meldung_ohne_katalog) {

@@ -5,6 +5,7 @@
 #include "quiz/spielfenster/zeichnungen.h"
 #include "quiz/twips.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -160,7 +161,8 @@ void Bildschirmschoner::ausführen(Wachhalter::Auftrag auftrag, bool warten) {
         return;
     }
     QDBusMessage nachricht = schoner_aufruf(QStringLiteral("Inhibit"));
-    nachricht << QStringLiteral("quiz") << QStringLiteral("Quiz wird im Vollbild vorgeführt");
+    nachricht << QStringLiteral("quiz")
+              << QCoreApplication::translate("Quiz", "Quiz wird im Vollbild vorgeführt");
     auto* beobachter = new QDBusPendingCallWatcher(bus.asyncCall(nachricht, 5000), this);
     connect(
         beobachter, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* b) {

@@ -2,6 +2,7 @@
 
 #include "platform/zugaenglichkeit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 
 namespace {
@@ -44,48 +45,58 @@ void spielfenster_vorlesbar_machen(QWidget& fenster) {
         vorlesen_als(fenster, objektname, name, beschreibung);
     };
 
-    setze(QStringLiteral("Bild"), QStringLiteral("Bild zur Frage"));
-    setze(QStringLiteral("frage"), {}, QStringLiteral("Frage"));
-    setze(QStringLiteral("Score"), {}, QStringLiteral("Punkte: die richtigen Antworten bisher"));
+    setze(QStringLiteral("Bild"), QCoreApplication::translate("Quiz", "Bild zur Frage"));
+    setze(QStringLiteral("frage"), {}, QCoreApplication::translate("Quiz", "Frage"));
+    setze(QStringLiteral("Score"), {},
+          QCoreApplication::translate("Quiz", "Punkte: die richtigen Antworten bisher"));
     setze(QStringLiteral("Text1"), {},
-          QStringLiteral("Fragenzähler: die wievielte Frage gerade gestellt ist, von allen "
-                         "Fragen des Spiels"));
+          QCoreApplication::translate(
+              "Quiz", "Fragenzähler: die wievielte Frage gerade gestellt ist, von allen "
+                      "Fragen des Spiels"));
     setze(QStringLiteral("pauseknopf"), {},
-          QStringLiteral("Beginnt das Spiel mit der ersten Frage"));
+          QCoreApplication::translate("Quiz", "Beginnt das Spiel mit der ersten Frage"));
     // Im Spiel hat dieser Knopf den Fokus und nimmt die Antworttasten an.
     setze(QStringLiteral("überknopf"), {},
-          QStringLiteral("Zeigt oder schließt die Infotafel. Im Spiel antworten hier die "
-                         "Tasten 1 bis 4 oder F1 bis F4 mit dem Feld ihrer Zeile, Esc fragt "
-                         "nach dem Ende"));
-    setze(QStringLiteral("endeknopf"), {}, QStringLiteral("Fragt, ob das Spiel enden soll"));
-    setze(QStringLiteral("playknopf"), QStringLiteral("Ton abspielen"),
-          QStringLiteral("Spielt den Ton der Frage noch einmal"));
-    setze(QStringLiteral("übertext"), {}, QStringLiteral("Infotafel, ein Klick schließt sie"));
+          QCoreApplication::translate(
+              "Quiz", "Zeigt oder schließt die Infotafel. Im Spiel antworten hier die "
+                      "Tasten 1 bis 4 oder F1 bis F4 mit dem Feld ihrer Zeile, Esc fragt "
+                      "nach dem Ende"));
+    setze(QStringLiteral("endeknopf"), {},
+          QCoreApplication::translate("Quiz", "Fragt, ob das Spiel enden soll"));
+    setze(QStringLiteral("playknopf"), QCoreApplication::translate("Quiz", "Ton abspielen"),
+          QCoreApplication::translate("Quiz", "Spielt den Ton der Frage noch einmal"));
+    setze(QStringLiteral("übertext"), {},
+          QCoreApplication::translate("Quiz", "Infotafel, ein Klick schließt sie"));
 
     for (int zeile = 1; zeile <= 4; ++zeile)
-        setze(QStringLiteral("Image%1").arg(10 + zeile), QStringLiteral("Zeile %1").arg(zeile),
-              QStringLiteral("Taste %1 oder F%1 wählt die Antwort in dieser Zeile").arg(zeile));
+        setze(QStringLiteral("Image%1").arg(10 + zeile),
+              QCoreApplication::translate("Quiz", "Zeile %1").arg(zeile),
+              QCoreApplication::translate("Quiz",
+                                          "Taste %1 oder F%1 wählt die Antwort in dieser Zeile")
+                  .arg(zeile));
 
     // Die Zeitanzeige: ein graues Fragezeichen je Platz, darüber leuchtet mit jedem Schritt
     // der Antwortzeit eins mehr auf; nach dem fünften ist die Zeit um.
-    const QString zeit = QStringLiteral("Antwortzeit: mit jedem Schritt leuchtet ein "
-                                        "Fragezeichen mehr, nach dem fünften ist die Zeit um");
+    const QString zeit =
+        QCoreApplication::translate("Quiz", "Antwortzeit: mit jedem Schritt leuchtet ein "
+                                            "Fragezeichen mehr, nach dem fünften ist die Zeit um");
     for (int platz = 1; platz <= 5; ++platz) {
         setze(QStringLiteral("Image%1").arg(platz),
-              QStringLiteral("Fragezeichen %1 von 5 leuchtet").arg(platz), zeit);
+              QCoreApplication::translate("Quiz", "Fragezeichen %1 von 5 leuchtet").arg(platz),
+              zeit);
         setze(QStringLiteral("Image%1").arg(5 + platz),
-              QStringLiteral("Fragezeichen %1 von 5").arg(platz), zeit);
+              QCoreApplication::translate("Quiz", "Fragezeichen %1 von 5").arg(platz), zeit);
     }
 
     const QString tasten[4] = {QStringLiteral("Q"), QStringLiteral("P"), QStringLiteral("C"),
                                QStringLiteral("M")};
     for (int spieler = 1; spieler <= 4; ++spieler) {
         setze(QStringLiteral("spieler%1text").arg(spieler), {},
-              QStringLiteral("Name von Spieler %1").arg(spieler));
+              QCoreApplication::translate("Quiz", "Name von Spieler %1").arg(spieler));
         setze(QStringLiteral("p%1").arg(spieler), {},
-              QStringLiteral("Punkte von Spieler %1").arg(spieler));
+              QCoreApplication::translate("Quiz", "Punkte von Spieler %1").arg(spieler));
         setze(QStringLiteral("Label%1").arg(2 + spieler), {},
-              QStringLiteral("Spieler %1 nimmt eine Frage mit der Taste %2 an")
+              QCoreApplication::translate("Quiz", "Spieler %1 nimmt eine Frage mit der Taste %2 an")
                   .arg(spieler)
                   .arg(tasten[spieler - 1]));
     }
@@ -106,6 +117,7 @@ void antwortfelder_beschreiben(const std::array<QWidget*, 4>& antwortfelder,
         if (feld < 1 || feld > 4)
             continue;
         vorlesen_als(antwortfelder[size_t(feld - 1)], {},
-                     QStringLiteral("Antwort in Zeile %1, Taste %1 oder F%1").arg(zeile));
+                     QCoreApplication::translate("Quiz", "Antwort in Zeile %1, Taste %1 oder F%1")
+                         .arg(zeile));
     }
 }

@@ -1,14 +1,17 @@
-// Ratewerk, Katalogix und die Nebenfenster des Spielers auf Englisch: kein Text, den der Anwender
-// sieht oder ein Bildschirmleser vorliest, ist noch der deutsche Quelltext. Mit der
-// Probeübersetzung (jeder übersetzte Text in ⟦ ⟧) fällt auch ein Text auf, der an der Übersetzung
-// vorbeigeht, wo Deutsch und Englisch gleich lauten. Was aus Dateien kommt (Listen, Felder), zählt
-// nicht.
+// Ratewerk, Katalogix, das Spielfenster und die Nebenfenster des Spielers auf Englisch: kein Text,
+// den der Anwender sieht oder ein Bildschirmleser vorliest, ist noch der deutsche Quelltext. Mit
+// der Probeübersetzung (jeder übersetzte Text in ⟦ ⟧) fällt auch ein Text auf, der an der
+// Übersetzung vorbeigeht, wo Deutsch und Englisch gleich lauten. Was aus Dateien kommt (Listen,
+// Felder), zählt nicht.
+#include "../quiz/spielordner.h"
 #include "attrappen.h"
 #include "katalogix/inieditorform.h"
 #include "katalogix/katalogixform.h"
 #include "platform/sprache.h"
+#include "quiz/fenster/handytafel.h"
 #include "quiz/fenster/highscoreform.h"
 #include "quiz/fenster/mehrspielerform.h"
+#include "quiz/spielfenster/quizform.h"
 #include "ratewerk/ratewerkform.h"
 
 #include <QAbstractButton>
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -95,6 +99,41 @@ QList<Fundstelle> texte(QWidget& fenster) {
     }
     return funde;
 }
+
+// Ein Spiel, dessen quiz.ini nur die Kataloge nennt: Knöpfe, Beschriftungen und Titel sind die
+// des Programms. Die Fragen tragen keine Wörter, denn was aus dem Katalog kommt, zählt nicht.
+struct Testspiel {
+    Spielordner ordner;
+    TestUmgebung umgebung;
+    std::unique_ptr<quizform> fenster;
+
+    // Mit Handys zeigt das Fenster vor dem Start die Tafel zum Beitreten; ihr Server lauscht
+    // nur auf 127.0.0.1.
+    explicit Testspiel(bool mit_handys = false) {
+        QByteArray ini = "Datei=fragen.dat\r\nEnde=ende.dat\r\n";
+        if (mit_handys) {
+            QTcpServer probe;
+            probe.listen(QHostAddress::LocalHost, 0);
+            ini += "Handy=1\r\nHandyadresse=127.0.0.1\r\nHandyport=" +
+                   QByteArray::number(probe.serverPort()) + "\r\n";
+        }
+        ordner.schreiben(QStringLiteral("quiz.ini"), ini);
+        ordner.schreiben(QStringLiteral("daten/fragen.dat"),
+                         katalog({{"6 * 7", "42", "41", "40", "43", "1"},
+                                  {"9 * 9", "18", "81", "99", "72", "2"}}));
+        fenster = std::make_unique<quizform>(umgebung.umgebung, 7);
+        if (endet([&] { fenster->starten({}); }))
+            qFatal("Das Spielfenster endete beim Start");
+    }
+    // Die erste Frage steht auf dem Schirm.
+    void anfangen() {
+        QPushButton* start = fenster->findChild<QPushButton*>(QStringLiteral("pauseknopf"));
+        QTest::mouseClick(start, Qt::LeftButton, {}, start->rect().center());
+    }
+    ~Testspiel() {
+        endet([&] { fenster->hide(); });
+    }
+};
 } // namespace
 
 class tst_fenster_englisch : public QObject {
@@ -160,6 +199,19 @@ class tst_fenster_englisch : public QObject {
             prüfe(QStringLiteral("Mehrspieler"), funde);
             aufstellung.hide();
         }
+        {
+            Testspiel spiel;
+            prüfe(QStringLiteral("Spielfenster vor dem Start"), texte(*spiel.fenster));
+            spiel.anfangen();
+            QCOMPARE(spiel.fenster->findChild<QLabel*>(QStringLiteral("frage"))->text().isEmpty(),
+                     false);
+            prüfe(QStringLiteral("Spielfenster bei einer Frage"), texte(*spiel.fenster));
+        }
+        {
+            Testspiel spiel(true);
+            QVERIFY(spiel.fenster->findChild<Handytafel*>());
+            prüfe(QStringLiteral("Spielfenster mit Handys"), texte(*spiel.fenster));
+        }
     }
 
   private slots:
@@ -202,8 +254,11 @@ class tst_fenster_englisch : public QObject {
         m_probe = std::make_unique<QTranslator>();
         QVERIFY2(m_probe->load(QStringLiteral(PROBE_QM)), PROBE_QM);
         QCoreApplication::installTranslator(m_probe.get());
-        // Zahlen, Namen von Tasten und Dateien tragen keinen Buchstaben eines Satzes.
-        static const QRegularExpression satzartig(QStringLiteral("[A-Za-zÄÖÜäöüß]{2,}"));
+        // Zahlen, Namen von Tasten und Dateien tragen keinen Buchstaben eines Satzes; der Link
+        // zum Beitreten ist eine Adresse, kein Text.
+        static const QRegularExpression satzartig(
+            QStringLiteral("^(?!http://)(?=.*[A-Za-zÄÖÜäöüß]{2,})"),
+            QRegularExpression::DotMatchesEverythingOption);
         alle_fenster([&](const QString& fenster, const QList<Fundstelle>& funde) {
             for (const Fundstelle& f : funde)
                 if (satzartig.match(f.text).hasMatch())
@@ -267,6 +322,12 @@ class tst_fenster_englisch : public QObject {
         QTest::keyClick(aufstellung.findChild<QLineEdit*>(QStringLiteral("Text2")), Qt::Key_4);
         prüfen(aufstellung); // "Name Spieler 1" statt der Frage nach der Zahl
         aufstellung.hide();
+        Testspiel spiel;
+        prüfen(*spiel.fenster);
+        spiel.anfangen();
+        prüfen(*spiel.fenster);
+        Testspiel mit_handys(true);
+        prüfen(*mit_handys.fenster);
     }
 };
 
