@@ -66,27 +66,32 @@ QList<IniTreffer> ini_datei_lesen(QByteArrayView inhalt) {
     return zuweisungen;
 }
 
-HandyWerte handy_datei_lesen(QByteArrayView inhalt) {
-    HandyWerte werte;
+namespace {
+// Die Schlüssel neben den 25 (Handys, Vollbild) stehen je in einer Tabelle; gelesen werden sie
+// gleich: die letzte Zeile eines Schlüssels gilt.
+template <typename Schlüssel, typename Werte, typename Wert>
+Werte zusatzschlüssel_lesen(QByteArrayView inhalt, Wert wert_von) {
+    Werte werte;
     for (QByteArrayView zeile : nichtleere_zeilen(inhalt)) {
         const QString text = aus_ansi(zeile);
-        for (int i = 0; i < handy_schlüsselanzahl; ++i)
-            if (auto wert = handy_wert(text, HandySchlüssel(i)))
-                werte[size_t(i)] = std::move(*wert);
+        for (size_t i = 0; i < werte.size(); ++i)
+            if (auto wert = wert_von(text, Schlüssel(i)))
+                werte[i] = std::move(*wert);
     }
+    return werte;
+}
+} // namespace
+
+HandyWerte handy_datei_lesen(QByteArrayView inhalt) {
+    HandyWerte werte = zusatzschlüssel_lesen<HandySchlüssel, HandyWerte>(inhalt, handy_wert);
     if (std::optional<QString>& modus = werte[size_t(HandySchlüssel::handy)])
         *modus = QString::number(handy_modus(*modus));
     return werte;
 }
 
 VollbildWerte vollbild_datei_lesen(QByteArrayView inhalt) {
-    VollbildWerte werte;
-    for (QByteArrayView zeile : nichtleere_zeilen(inhalt)) {
-        const QString text = aus_ansi(zeile);
-        for (int i = 0; i < vollbild_schlüsselanzahl; ++i)
-            if (auto wert = vollbild_wert(text, VollbildSchlüssel(i)))
-                werte[size_t(i)] = std::move(*wert);
-    }
+    VollbildWerte werte =
+        zusatzschlüssel_lesen<VollbildSchlüssel, VollbildWerte>(inhalt, vollbild_wert);
     if (std::optional<QString>& an = werte[size_t(VollbildSchlüssel::vollbild)])
         *an = vollbild_an(*an) ? QStringLiteral("1") : QStringLiteral("0");
     if (std::optional<QString>& nummer = werte[size_t(VollbildSchlüssel::bildschirm)])
