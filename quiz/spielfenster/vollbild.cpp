@@ -82,8 +82,9 @@ void element_anwenden(QWidget& element, const Einpassung& einpassung, bool direk
 // eine einzeilige Beschriftung schneidet nichts ab, auch wenn die größere Schrift ein paar
 // Pixel breiter oder höher läuft als der Maßstab.
 void nachbessern(QWidget& wurzel, double maßstab) {
-    for (auto* feld : wurzel.findChildren<Textfeld*>())
-        if (feld->einpassen_bis() > 0)
+    // Textfeld hat kein eigenes Metaobjekt: findChildren<Textfeld*> fände jede Beschriftung.
+    for (auto* l : wurzel.findChildren<QLabel*>())
+        if (auto* feld = dynamic_cast<Textfeld*>(l); feld && feld->einpassen_bis() > 0)
             feld->schrift_einpassen(feld->einpassen_bis());
     if (maßstab == 1)
         return;
