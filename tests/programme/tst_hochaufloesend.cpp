@@ -1,6 +1,7 @@
 // Alle drei Programme auf einem Bildschirm mit doppelter Pixeldichte (QT_SCALE_FACTOR=2, wie ein
 // 4K-Bildschirm mit 200 %): Texte passen in ihre Felder, Bilder kommen in voller Auflösung.
 #include "attrappen.h"
+#include "bildvergleich.h"
 #include "katalogix/inieditorform.h"
 #include "katalogix/katalogixform.h"
 #include "quiz/fenster/highscoreform.h"
@@ -20,19 +21,6 @@
 
 namespace {
 using Fensterbau = std::function<std::unique_ptr<QWidget>(TestUmgebung&)>;
-
-double mittlere_abweichung(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double summe = 0;
-    for (int zeile = 0; zeile < x.height(); ++zeile)
-        for (int spalte = 0; spalte < x.width(); ++spalte) {
-            const QRgb p = x.pixel(spalte, zeile), q = y.pixel(spalte, zeile);
-            summe += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q));
-        }
-    return summe / (3.0 * x.width() * x.height());
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Fensterbau)

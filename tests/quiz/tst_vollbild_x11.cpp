@@ -2,6 +2,7 @@
 // (tests/support/mit_xvfb.sh mit einem breiten Bildschirm): die RandR-Monitore, die xrandr
 // darauf legt, sieht Qt als einzelne Bildschirme, auch zwei nebeneinander und beim Ein- und
 // Ausstecken. Gemessen wird an den Steuerelementen und an Bildschirmfotos, nicht an der Rechnung.
+#include "bildvergleich.h"
 #include "platform/dialoge.h"
 #include "platform/twips.h"
 #include "spielfenstertest.h"
@@ -62,19 +63,6 @@ bool monitore_setzen(const QList<QRect>& orte) {
     for (QScreen* s : QGuiApplication::screens())
         qWarning() << "Qt sieht" << s->name() << s->geometry();
     return false;
-}
-
-double mittlere_abweichung(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    double summe = 0;
-    for (int zeile = 0; zeile < x.height(); ++zeile)
-        for (int spalte = 0; spalte < x.width(); ++spalte) {
-            const QRgb p = x.pixel(spalte, zeile), q = y.pixel(spalte, zeile);
-            summe += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
-                     std::abs(qBlue(p) - qBlue(q));
-        }
-    return summe / (3.0 * x.width() * x.height());
 }
 
 // Was von einem Text nicht in sein Feld passt, als Liste für die Fehlermeldung.
