@@ -5,6 +5,14 @@
 #include <QFile>
 #include <QTest>
 
+// Gelesene Zusatzschlüssel als Liste, "-" für einen fehlenden.
+template <typename Werte> QStringList als_liste(const Werte& werte) {
+    QStringList liste;
+    for (const auto& wert : werte)
+        liste << (wert ? *wert : QStringLiteral("-"));
+    return liste;
+}
+
 class tst_inidatei : public QObject {
     Q_OBJECT
 
@@ -88,10 +96,7 @@ class tst_inidatei : public QObject {
         QFETCH(QByteArray, datei);
         QFETCH(QStringList, erwartet);
         const HandyWerte werte = handy_datei_lesen(datei);
-        QStringList ist;
-        for (const auto& wert : werte)
-            ist << (wert ? *wert : QStringLiteral("-"));
-        QCOMPARE(ist, erwartet);
+        QCOMPARE(als_liste(werte), erwartet);
         // Die 25 übrigen Schlüssel sehen von den Handy-Zeilen nichts.
         if (!datei.contains("Titel"))
             QVERIFY(ini_datei_lesen(datei).isEmpty());
@@ -142,10 +147,7 @@ class tst_inidatei : public QObject {
         QFETCH(QByteArray, datei);
         QFETCH(QStringList, erwartet);
         const VollbildWerte werte = vollbild_datei_lesen(datei);
-        QStringList ist;
-        for (const auto& wert : werte)
-            ist << (wert ? *wert : QStringLiteral("-"));
-        QCOMPARE(ist, erwartet);
+        QCOMPARE(als_liste(werte), erwartet);
         if (!datei.contains("Titel"))
             QVERIFY(ini_datei_lesen(datei).isEmpty());
     }
