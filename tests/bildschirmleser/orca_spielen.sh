@@ -91,18 +91,9 @@ pulseaudio --daemonize=no --system=false -n --exit-idle-time=-1 --disallow-exit 
 pids+=($!)
 export PULSE_SERVER="unix:$arbeit/pulse/native"
 
-"$starter" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-bus_bereit() {
-    /usr/bin/python3 - <<'PY' 2>/dev/null
-from gi.repository import Gio
-bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-              Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
-PY
-}
-for _ in $(seq 100); do bus_bereit && break; sleep 0.2; done
-bus_bereit || { echo "Der Barrierefreiheitsbus ist nicht angelaufen"; exit 1; }
+# shellcheck source=barrierefreiheitsbus.sh
+. "$hier/barrierefreiheitsbus.sh"
+barrierefreiheitsbus_starten "$starter"
 
 # Orca schreibt sein Protokoll zeilenweise nur an ein Terminal; script gibt ihm eins und
 # schreibt jede Zeile sofort in die Datei. Ohne Braillezeile (es gibt keine).

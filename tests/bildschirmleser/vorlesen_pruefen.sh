@@ -48,20 +48,9 @@ export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
 # Der Bus legt seinen Anschluss unter XDG_RUNTIME_DIR an, benannt nach der Anzeige: mit eigenem
 # Ordner und eigener Anzeige kommen sich gleichzeitig laufende Tests nicht in die Quere.
 export XDG_RUNTIME_DIR="$arbeit"
-"$starter" --launch-immediately >/dev/null 2>&1 &
-pids+=($!)
-# Erst wenn der Barrierefreiheitsbus seine Adresse nennt, können sich Programm und Leser an ihm
-# anmelden; unter Last dauert das, und wer zu früh kommt, bleibt stumm.
-bus_bereit() {
-    /usr/bin/python3 - <<'PY' 2>/dev/null
-from gi.repository import Gio
-bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
-              Gio.DBusCallFlags.NO_AUTO_START, 2000, None)
-PY
-}
-for _ in $(seq 100); do bus_bereit && break; sleep 0.2; done
-bus_bereit || { echo "Der Barrierefreiheitsbus ist nicht angelaufen"; exit 1; }
+# shellcheck source=barrierefreiheitsbus.sh
+. "$hier/barrierefreiheitsbus.sh"
+barrierefreiheitsbus_starten "$starter"
 
 if [ "$start" = - ]; then start="$arbeit/start"; mkdir -p "$start"; fi
 mkdir -p "$arbeit/heim"
