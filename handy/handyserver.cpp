@@ -83,12 +83,12 @@ bool Handyserver::starten(const QHostAddress& adresse, quint16 port) {
     auto* lauscher = new QTcpServer(this);
     if (!lauscher->listen(adresse, port)) {
         if (lauscher->serverError() == QAbstractSocket::AddressInUseError)
-            m_fehler = QStringLiteral("Der Port %1 ist schon belegt. Die Handys können nicht "
-                                      "mitspielen; gespielt wird mit der Tastatur.")
+            m_fehler = tr("Der Port %1 ist schon belegt. Die Handys können nicht "
+                          "mitspielen; gespielt wird mit der Tastatur.")
                            .arg(port);
         else
-            m_fehler = QStringLiteral("Auf %1, Port %2, kann das Spiel nicht auf Handys warten "
-                                      "(%3). Gespielt wird mit der Tastatur.")
+            m_fehler = tr("Auf %1, Port %2, kann das Spiel nicht auf Handys warten "
+                          "(%3). Gespielt wird mit der Tastatur.")
                            .arg(adresse.toString())
                            .arg(port)
                            .arg(lauscher->errorString());

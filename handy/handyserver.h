@@ -80,7 +80,10 @@ class Handyserver : public QObject {
     // Ende der Frage: keine Drücke und Antworten mehr; jedes Handy erfährt die richtige
     // Antwort, sein Ergebnis und seine Punkte.
     void urteil_senden(int richtige_wahl, const std::vector<Handyurteil>& urteile);
-    void ende_zeigen(const QString& text);
+    // Die Handys sprechen ihre eigene Sprache: was der Server ihnen an Text schickt, ist deutsch,
+    // und die Seite übersetzt, was sie kennt (handy.js); daher hier kein tr().
+    void
+    ende_zeigen(const QString& text = QStringLiteral("Das Spiel ist aus. Danke fürs Mitspielen!"));
 
     int anzahl_antworten() const { return m_antworten.anzahl(); }
     // Die Zeile (1 bis 4), die der Spieler zur laufenden Frage gewählt hat; 0: keine.

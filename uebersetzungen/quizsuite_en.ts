@@ -75,6 +75,17 @@ Create the file?</translation>
     </message>
 </context>
 <context>
+    <name>Handyserver</name>
+    <message>
+        <source>Der Port %1 ist schon belegt. Die Handys können nicht mitspielen; gespielt wird mit der Tastatur.</source>
+        <translation>Port %1 is already in use. Phones cannot join; the game is played with the keyboard.</translation>
+    </message>
+    <message>
+        <source>Auf %1, Port %2, kann das Spiel nicht auf Handys warten (%3). Gespielt wird mit der Tastatur.</source>
+        <translation>The game cannot wait for phones on %1, port %2 (%3). It is played with the keyboard.</translation>
+    </message>
+</context>
+<context>
     <name>Katalog</name>
     <message>
         <source>Frage</source>

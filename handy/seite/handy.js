@@ -140,7 +140,7 @@
         break;
       }
       case "abgelehnt":
-        $("meldung").textContent = n.grund;
+        $("meldung").textContent = meldung(n.grund);
         $("mitspielen").disabled = false;
         break;
       case "unbekannt":
@@ -153,7 +153,7 @@
         $("buzzer").hidden = true;
         $("antworten").hidden = true;
         $("ergebnis").textContent = "";
-        hinweis(n.text);
+        hinweis(meldung(n.text));
         break;
       case "frage":
         neueFrage(n);
@@ -203,7 +203,7 @@
         $("buzzer").hidden = true;
         $("antworten").hidden = true;
         $("fragetext").textContent = "";
-        hinweis(n.text);
+        hinweis(meldung(n.text));
         punkte(n.punkte);
         break;
       default:
@@ -296,11 +296,36 @@
     "Die Zeit ist abgelaufen.": "Time is up.",
     "Richtig war %1: %2": "The correct answer was %1: %2",
     "Keine Verbindung zum Spiel. Bitte einen Moment warten.": "No connection to the game. Please wait a moment.",
+    // Was das Spiel selbst schickt: es spricht mit jedem Handy deutsch.
+    "Zu viele Versuche. Bitte in einer Minute noch einmal.": "Too many attempts. Please try again in a minute.",
+    "Der Spielcode stimmt nicht.": "The game code is wrong.",
+    "Bitte einen Namen eingeben.": "Please enter a name.",
+    "Der Name ist zu lang: höchstens %1 Zeichen.": "The name is too long: at most %1 characters.",
+    "Den Namen „%1“ hat schon jemand. Bitte einen anderen wählen.":
+      "Someone already has the name “%1”. Please choose another one.",
+    "Das Spiel ist gesperrt: es kann niemand mehr beitreten.": "The game is locked: nobody can join any more.",
+    "Das Spiel ist aus. Danke fürs Mitspielen!": "The game is over. Thanks for playing!",
   };
   // Eingesetzt wird in einem Zug, so bleibt ein "%2" in einem Namen, wie es ist.
   function t(text, ...werte) {
     const vorlage = ENGLISCH && EN[text] !== undefined ? EN[text] : text;
     return vorlage.replace(/%([1-9])/g, (ganz, i) => (i <= werte.length ? String(werte[i - 1]) : ganz));
+  }
+  // Die Meldungen des Spiels kommen fertig, mit eingesetzten Werten ("höchstens 16 Zeichen");
+  // die Vorlage dazu wird am festen Text um die Werte herum erkannt. Unbekanntes bleibt, wie es
+  // kam: ein neueres Spiel darf neue Meldungen schicken.
+  const MUSTER = Object.keys(EN)
+    .filter((deutsch) => /%[1-9]/.test(deutsch))
+    .map((deutsch) => [deutsch, new RegExp("^" + deutsch.split(/%[1-9]/)
+      .map((stück) => stück.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")).join("([\\s\\S]*)") + "$")]);
+  function meldung(text) {
+    text = String(text || "");
+    if (!ENGLISCH || EN[text] !== undefined) return t(text);
+    for (const [deutsch, muster] of MUSTER) {
+      const treffer = muster.exec(text);
+      if (treffer) return t(deutsch, ...treffer.slice(1));
+    }
+    return text;
   }
 
   function init() {

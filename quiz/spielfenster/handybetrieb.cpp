@@ -339,5 +339,5 @@ void quizform::handy_rangliste_zeigen() {
 }
 
 void quizform::handy_ende() {
-    m_handy->ende_zeigen(QStringLiteral("Das Spiel ist aus. Danke fürs Mitspielen!"));
+    m_handy->ende_zeigen();
 }

@@ -2,7 +2,7 @@
 """Die Seite der Mitspieler in einem echten Chromium (ohne Bildschirm) gegen den echten Server.
 
 Beitreten mit einem Namen aus Markup, Buzzer, Antwort, Neuladen mit Wiederkommen, Entfernen,
-auf Deutsch und auf Englisch; dazu die Wahl der Sprache aus den Sprachen des Browsers.
+die Meldungen des Spiels (abgelehnt, Spielende), auf Deutsch und auf Englisch; dazu die Wahl der Sprache aus den Sprachen des Browsers.
 Nur 127.0.0.1; beendet nur die Prozesse, die es selbst gestartet hat, über ihre Kennung.
 Aufruf: browsertest.py PFAD/handy_testwirt
 """
@@ -77,6 +77,23 @@ TEXTE = {
 }
 
 
+# Was das Spiel selbst dem Handy sagt: der Server schickt es deutsch, die Seite übersetzt.
+MELDUNGEN = {
+    "de": {"code": "Der Spielcode stimmt nicht.", "leer": "Bitte einen Namen eingeben.",
+           "lang": "Der Name ist zu lang: höchstens 16 Zeichen.",
+           "vergeben": "Den Namen „ANNA“ hat schon jemand. Bitte einen anderen wählen.",
+           "gesperrt": "Das Spiel ist gesperrt: es kann niemand mehr beitreten.",
+           "bremse": "Zu viele Versuche. Bitte in einer Minute noch einmal.",
+           "schluss": "Das Spiel ist aus. Danke fürs Mitspielen!"},
+    "en": {"code": "The game code is wrong.", "leer": "Please enter a name.",
+           "lang": "The name is too long: at most 16 characters.",
+           "vergeben": "Someone already has the name “ANNA”. Please choose another one.",
+           "gesperrt": "The game is locked: nobody can join any more.",
+           "bremse": "Too many attempts. Please try again in a minute.",
+           "schluss": "The game is over. Thanks for playing!"},
+}
+
+
 def mit_browser(sprachen, handlung):
     """Startet Chromium mit den Sprachen, führt handlung(browser) aus und räumt auf."""
     profil = tempfile.mkdtemp(prefix="handy-browser-")
@@ -117,8 +134,71 @@ def sprache_gewählt(programm):
         wirt.beenden()
 
 
+def beitreten(browser, code, name):
+    """Ein Versuch beizutreten; die Meldung der Seite, leer wenn er gelang."""
+    for feld, wert in (("code", code), ("name", name)):
+        browser.find_element(By.ID, feld).clear()
+        browser.find_element(By.ID, feld).send_keys(wert)
+    ActionChains(browser).click(browser.find_element(By.ID, "mitspielen")).perform()
+    WebDriverWait(browser, 20, poll_frequency=0.1).until(lambda b: b.find_element(By.ID, "meldung").text
+                                                         or b.find_element(By.ID, "spiel").is_displayed())
+    return browser.find_element(By.ID, "meldung").text
+
+
+def meldungen(programm, sprache, sprachen):
+    """Abgelehnt (Code, Name, gesperrt, zu viele Versuche) und das Spielende, in der Sprache
+    des Handys; ein Name darin bleibt, wie er eingegeben wurde."""
+    m = MELDUNGEN[sprache]
+    wirt = Wirt([programm, "buzzer"])
+    seite = "http://127.0.0.1:%d/" % wirt.port
+    falsch = "".join("B" if z == "A" else "A" for z in wirt.code)
+
+    def zweites_handy(browser):
+        browser.get(seite)
+        WebDriverWait(browser, 20).until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+        gesehen = beitreten(browser, wirt.code, "ANNA")
+        prüfen(gesehen == m["vergeben"], "%s: Name vergeben: %s" % (sprache, gesehen))
+        wirt.befehl("sperren")
+        gesehen = beitreten(browser, wirt.code, "Bert")
+        prüfen(gesehen == m["gesperrt"], "%s: gesperrt: %s" % (sprache, gesehen))
+        # Zehn Versuche je Minute und Adresse; sechs sind bis hier gezählt.
+        for _ in range(8):
+            gesehen = beitreten(browser, wirt.code, "Bert")
+            if gesehen != m["gesperrt"]:
+                break
+        prüfen(gesehen == m["bremse"], "%s: zu viele Versuche: %s" % (sprache, gesehen))
+
+    def erstes_handy(browser):
+        browser.get(seite)
+        WebDriverWait(browser, 20).until(lambda b: b.find_element(By.ID, "beitritt").is_displayed())
+        for code, name, was in ((falsch, "Anna", "code"), (wirt.code, "  ", "leer"),
+                                (wirt.code, "x" * 17, "lang")):
+            gesehen = beitreten(browser, code, name)
+            prüfen(gesehen == m[was], "%s: %s: %s" % (sprache, was, gesehen))
+        prüfen(beitreten(browser, wirt.code, "Anna") == "", "%s: Anna tritt bei" % sprache)
+        wirt.warten_auf("spieler 1")
+        mit_browser(sprachen, zweites_handy)
+        hinweis = lambda b: b.find_element(By.ID, "hinweis").get_attribute("textContent")
+        wirt.befehl("schluss")
+        WebDriverWait(browser, 20).until(lambda b: hinweis(b) != "")
+        prüfen(hinweis(browser) == m["schluss"], "%s: Spielende: %s" % (sprache, hinweis(browser)))
+        # Wer nach dem Ende wiederkommt, liest dasselbe.
+        browser.refresh()
+        WebDriverWait(browser, 20).until(lambda b: b.find_element(By.ID, "spiel").is_displayed()
+                                         and hinweis(b) != "")
+        prüfen(hinweis(browser) == m["schluss"],
+               "%s: Spielende nach dem Neuladen: %s" % (sprache, hinweis(browser)))
+
+    try:
+        mit_browser(sprachen, erstes_handy)
+    finally:
+        wirt.beenden()
+
+
 def main():
     sprache_gewählt(sys.argv[1])
+    for sprache, sprachen in (("de", "de-DE,de"), ("en", "en-US,en")):
+        meldungen(sys.argv[1], sprache, sprachen)
     for sprache, sprachen in (("de", "de-DE,de"), ("en", "en-US,en")):
         wirt = Wirt([sys.argv[1], "buzzer"])
         try:

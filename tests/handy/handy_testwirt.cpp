@@ -2,7 +2,7 @@
 // Befehle zeilenweise von der Standardeingabe und meldet, was die Handys tun, auf der
 // Standardausgabe. So prüft der Browsertest die echte Seite gegen den echten Server.
 //   frage NUMMER Text|A1|A2|A3|A4   offen   zug PLATZ   urteil RICHTIG PLATZ ERGEBNIS PUNKTE
-//   punkte PLATZ PUNKTE   entfernen PLATZ   ende
+//   punkte PLATZ PUNKTE   entfernen PLATZ   sperren   schluss (Spielende wie im Spiel)   ende
 // Aufruf: handy_testwirt buzzer|alle [--ohne-bremse] [--adresse IPv4] (Vorgabe 127.0.0.1)
 #include "handy/handyserver.h"
 
@@ -73,6 +73,10 @@ int main(int argc, char** argv) {
                 server.punkte_setzen(teile.value(1).toInt(), teile.value(2).toInt());
             } else if (befehl == u"entfernen") {
                 server.entfernen(teile.value(1).toInt());
+            } else if (befehl == u"sperren") {
+                server.sperren(true);
+            } else if (befehl == u"schluss") {
+                server.ende_zeigen();
             } else if (befehl == u"ende") {
                 app.quit();
                 return;

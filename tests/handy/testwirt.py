@@ -47,7 +47,9 @@ class Wirt:
     def beenden(self):
         if self.prozess.poll() is None:
             try:
-                self.befehl("ende")
+                # Auf "ende" geht der Wirt, ohne ein "ok" zu melden.
+                self.prozess.stdin.write("ende\n")
+                self.prozess.stdin.flush()
                 self.prozess.wait(timeout=5)
             except Exception:  # noqa: BLE001 - dann eben hart, nur dieser eine Prozess
                 os.kill(self.prozess.pid, signal.SIGKILL)
