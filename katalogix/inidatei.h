@@ -13,15 +13,18 @@
 struct IniFeld {
     IniSchlüssel schlüssel;
     const char* steuerelement; // Name des Feldes bzw. Kästchens im Fenster
-    const char* vorgabe;       // UTF-8
-    int höchstlänge;           // 0: ohne eigene Grenze
-    bool schalter;             // Kästchen mit den Zuständen 0, 1, 2
+    const char* vorgabe; // UTF-8; die Texte darunter in der Sprache des Benutzers: ini_vorgabe
+    int höchstlänge;     // 0: ohne eigene Grenze
+    bool schalter;       // Kästchen mit den Zuständen 0, 1, 2
 };
 
 // Die 25 Felder in der Reihenfolge, in der sie geschrieben werden.
 extern const std::array<IniFeld, ini_schlüsselanzahl> ini_felder;
 
 const IniFeld& ini_feld(IniSchlüssel schlüssel);
+// Was ein Feld zeigt, solange keine Datei etwas anderes sagt: Beschriftungen und Hinweise für
+// die Spieler in der Sprache des Benutzers, denn ein neues Spiel schreibt sie in seine quiz.ini.
+QString ini_vorgabe(const IniFeld& feld);
 
 // Was beim Öffnen einer Datei in die Felder kommt, in der Reihenfolge des Anwendens: jede nicht
 // leere Zeile wie beim Spieler; Werte auf die Höchstlänge gekürzt; ein Schalterwert nur, wenn er

@@ -238,7 +238,7 @@ void inieditorform::steuerelemente_anlegen() {
         box->setGeometry(lage_von(feld.steuerelement));
         if (feld.höchstlänge > 0)
             box->setMaxLength(feld.höchstlänge);
-        box->setText(QString::fromUtf8(feld.vorgabe));
+        box->setText(ini_vorgabe(feld));
         box->setCursorPosition(0);
         const int nummer = name.mid(4).toInt();
         if (nummer >= 17 && nummer <= 21) { // die Knopfbeschriftungen auf hellgrauem Grund

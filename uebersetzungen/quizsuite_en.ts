@@ -86,6 +86,65 @@ Create the file?</translation>
     </message>
 </context>
 <context>
+    <name>Inidatei</name>
+    <message>
+        <source>Ende</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Über</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Herzlich willkommen zu QUIZ. Klicken Sie auf START um zu beginnen.</source>
+        <translation>Welcome to QUIZ. Click START to begin.</translation>
+    </message>
+    <message>
+        <source>Dieses Quiz</source>
+        <translation>This quiz</translation>
+    </message>
+    <message>
+        <source>wird Ihnen</source>
+        <translation>is brought</translation>
+    </message>
+    <message>
+        <source>präsentiert</source>
+        <translation>to you</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>by</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Frage</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Klicken Sie nach dem Starten</source>
+        <translation>After starting, click</translation>
+    </message>
+    <message>
+        <source>auf das Feld mit der</source>
+        <translation>the box with the</translation>
+    </message>
+    <message>
+        <source>richtigen Antwort.</source>
+        <translation>correct answer.</translation>
+    </message>
+    <message>
+        <source>(Tasten 1-4) oder Maus.</source>
+        <translation>(keys 1-4) or the mouse.</translation>
+    </message>
+</context>
+<context>
     <name>Katalog</name>
     <message>
         <source>Frage</source>

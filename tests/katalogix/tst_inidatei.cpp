@@ -1,6 +1,7 @@
 // Was der Konfigurationseditor aus einer quiz.ini übernimmt, was er schreibt und welchen
 // Zeithinweis er gibt, ohne Fenster.
 #include "katalogix/inidatei.h"
+#include "platform/sprache.h"
 
 #include <QFile>
 #include <QTest>
@@ -176,6 +177,47 @@ class tst_inidatei : public QObject {
         QCOMPARE(zuweisungen.size(), 151);
         QCOMPARE(zuweisungen.at(149).wert, QStringLiteral("Zeile 149"));
         QCOMPARE(int(zuweisungen.last().schlüssel), int(IniSchlüssel::multi));
+    }
+
+    // Ein neues Spiel bekommt Knöpfe, Beschriftungen und Hinweise für die Spieler in der Sprache
+    // des Benutzers; was nicht Sprache ist (Titel, Zeiten, Schalter), bleibt. Jeder Text passt
+    // in sein Feld und in die Datei und kommt beim Spieler ganz an.
+    void presetsSpeakTheUsersLanguage_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QStringList>("erwartet"); // Ende, Über, Punkte, Frage1, Info1, Titel
+        QTest::newRow("deutsch") << false
+                                 << QStringList{"Ende",        "Über",
+                                                "Punkte",      "Klicken Sie nach dem Starten",
+                                                "Dieses Quiz", "QUIZ © Holunderhof"};
+        QTest::newRow("englisch") << true << QStringList{"End",       "About",
+                                                         "Score",     "After starting, click",
+                                                         "This quiz", "QUIZ © Holunderhof"};
+    }
+    void presetsSpeakTheUsersLanguage() {
+        QFETCH(bool, englisch);
+        QFETCH(QStringList, erwartet);
+        QVERIFY(sprache_einrichten(*QCoreApplication::instance(),
+                                   englisch ? Sprache::englisch : Sprache::deutsch));
+        std::array<QString, ini_schlüsselanzahl> werte;
+        for (size_t i = 0; i < werte.size(); ++i) {
+            werte[i] = ini_vorgabe(ini_felder[i]);
+            if (ini_felder[i].höchstlänge > 0)
+                QVERIFY2(werte[i].size() <= ini_felder[i].höchstlänge, qPrintable(werte[i]));
+        }
+        // Die Werte stehen in der Reihenfolge der Felder, nicht der Schlüssel.
+        auto wert = [&](IniSchlüssel schlüssel) {
+            return werte[size_t(&ini_feld(schlüssel) - ini_felder.data())];
+        };
+        const QStringList gesehen{wert(IniSchlüssel::button1), wert(IniSchlüssel::button3),
+                                  wert(IniSchlüssel::text1),   wert(IniSchlüssel::frage1),
+                                  wert(IniSchlüssel::info1),   wert(IniSchlüssel::titel)};
+        QCOMPARE(gesehen, erwartet);
+        const IniDateiInhalt datei = ini_datei_bauen(werte);
+        QVERIFY2(datei.fehler.isEmpty(), qPrintable(datei.fehler));
+        const QList<IniTreffer> gelesen = ini_datei_lesen(datei.bytes);
+        QCOMPARE(gelesen.size(), qsizetype(werte.size()));
+        for (const IniTreffer& t : gelesen)
+            QCOMPARE(t.wert, wert(t.schlüssel));
     }
 
     // Die Beschriftungen verweisen auf Quiz.txt neben quiz.ini: sie beschreibt jeden Schlüssel
