@@ -40,7 +40,7 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::öffnen(const QString& pfad) {
                            "Ratewerk", "Der Fragenkatalog „%1“ lässt sich nicht lesen:\n%2")
                            .arg(anzeigename(pfad), datei.errorString())};
     m_pfad = pfad;
-    GelesenerKatalog katalog = katalog_lesen(inhalt, löschmarke());
+    GelesenerKatalog katalog = katalog_lesen(inhalt, dateimarke());
     m_inhalt = std::move(inhalt);
     m_zeilen = std::move(katalog.zeilen);
     m_einträge = std::vector<std::unique_ptr<Eintrag>>(m_zeilen.size());
@@ -130,6 +130,10 @@ Katalogbearbeitung::Ergebnis Katalogbearbeitung::speichern() {
     m_einträge = std::vector<std::unique_ptr<Eintrag>>();
     m_position = 0;
     return {};
+}
+
+QString Katalogbearbeitung::löschmarke() {
+    return QCoreApplication::translate("Ratewerk", "Wird beim Speichern gelöscht");
 }
 
 QString Katalogbearbeitung::stellung() const {

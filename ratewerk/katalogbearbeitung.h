@@ -11,8 +11,11 @@
 
 class Katalogbearbeitung {
   public:
-    // So markiert der Editor eine Frage zum Löschen; die Datei selbst kennt keine Marke.
-    static QString löschmarke() { return QStringLiteral("Wird beim Speichern gelöscht"); }
+    // So markiert der Editor eine Frage zum Löschen, in der Sprache des Benutzers; die Datei
+    // selbst kennt keine Marke. Eine Frage, die in der Datei so heißt wie die deutsche Marke,
+    // gilt als markiert, in jeder Sprache.
+    static QString löschmarke();
+    static QString dateimarke() { return QStringLiteral("Wird beim Speichern gelöscht"); }
 
     struct Ergebnis {
         bool ok = true;
@@ -57,7 +60,9 @@ class Katalogbearbeitung {
     Eintragsliste einträge() const { return Eintragsliste(this); }
     void setze_feld(int feld, const QString& text);
     void zum_löschen_markieren() { setze_feld(frage, löschmarke()); }
-    static bool markiert(const Eintrag& e) { return e.feld[frage] == löschmarke(); }
+    static bool markiert(const Eintrag& e) {
+        return e.feld[frage] == löschmarke() || e.feld[frage] == dateimarke();
+    }
 
   private:
     const Eintrag& eintrag(size_t i) const;

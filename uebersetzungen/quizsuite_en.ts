@@ -1682,5 +1682,9 @@ No name=edit a file</translation>
         <source> von </source>
         <translation> of </translation>
     </message>
+    <message>
+        <source>Wird beim Speichern gelöscht</source>
+        <translation>Deleted when saved</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 // Ein Katalog in Bearbeitung ohne Fenster: einlesen, blättern, markieren, zurückschreiben,
 // und was beim Zurückschreiben schiefgehen kann.
+#include "platform/sprache.h"
 #include "ratewerk/katalogbearbeitung.h"
 #include "werkbank.h"
 
@@ -201,6 +202,33 @@ class tst_katalogbearbeitung : public QObject {
         QCOMPARE(bearbeitung.aktuell().feld[frage], QStringLiteral("Wird beim Speichern gelöscht"));
         QVERIFY(bearbeitung.speichern());
         const auto z = zeilen(alt);
+        QCOMPARE(datei_lesen(pfad), z[0] + z[2]);
+    }
+
+    // Auf Englisch zeigt das Markieren eine englische Marke; eine Frage, die in der Datei wie
+    // die deutsche Marke heißt, fällt trotzdem weg, und die deutsche Marke bleibt auf Deutsch.
+    void markSpeaksTheUsersLanguage_data() {
+        QTest::addColumn<bool>("englisch");
+        QTest::addColumn<QString>("marke");
+        QTest::newRow("deutsch") << false << QStringLiteral("Wird beim Speichern gelöscht");
+        QTest::newRow("englisch") << true << QStringLiteral("Deleted when saved");
+    }
+    void markSpeaksTheUsersLanguage() {
+        QFETCH(bool, englisch);
+        QFETCH(QString, marke);
+        QVERIFY(sprache_einrichten(*QCoreApplication::instance(),
+                                   englisch ? Sprache::englisch : Sprache::deutsch));
+        const auto z = zeilen(vorlage(QStringLiteral("drei_fragen.dat")));
+        const QByteArray alte_marke = satz("Wird beim Speichern gel\xf6scht",
+                                           ",\"4\",\"\",\"4\",\"\",\"\",\"5\",\"\",\"QR\"");
+        const QString pfad = katalog(z[0] + alte_marke + "\r\n" + z[1] + z[2]);
+        QVERIFY(bearbeitung.öffnen(pfad));
+        bearbeitung.gehe_zu(2);
+        bearbeitung.zum_löschen_markieren();
+        QCOMPARE(bearbeitung.aktuell().feld[frage], marke);
+        const auto ergebnis = bearbeitung.speichern();
+        sprache_einrichten(*QCoreApplication::instance(), Sprache::deutsch);
+        QVERIFY2(ergebnis.ok, qPrintable(ergebnis.meldung));
         QCOMPARE(datei_lesen(pfad), z[0] + z[2]);
     }
 
