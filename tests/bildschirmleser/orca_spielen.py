@@ -9,6 +9,7 @@ Geprüft wird: jede Frage mit ihren Antworten und dem Zähler wird binnen FRIST 
 Erscheinen gesprochen; jedes Urteil mit dem richtigen Punktestand; W wiederholt Frage und
 Restzeit; eine abgelaufene Zeit wird gesagt; das Schlussbild mit Ergebnis und wie man es
 verlässt; nichts Gesprochenes ist veraltet (keine frühere Frage, nachdem eine neue erschien).
+Die Sprache des Spiels kommt aus LANGUAGE (de oder en), wie beim Spiel selbst.
 """
 import datetime
 import os
@@ -25,6 +26,25 @@ from gi.repository import Atspi  # noqa: E402
 FRIST = 3.0
 protokoll_pfad, spiel_pid, fragen_pfad = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 fehler = []
+
+# Was das Spiel sagt und wie es seine Felder beschreibt, in beiden Sprachen. Fragen, Antworten
+# und Schlusstexte kommen aus dem Spielordner.
+TEXTE = {
+    "de": {"frage": "Frage", "zähler": "Fragenzähler", "zeile": r"Antwort in Zeile (\d)",
+           "frage_von": "Frage {} von {}", "rest": "Noch ", "zeit": "Zeit abgelaufen",
+           "richtig": "Richtig. {}.", "falsch": "Falsch, richtig ist: {}. {}.",
+           "punkt": "{} Punkt", "punkte": "{} Punkte", "highscore": ("Highscore", "Gratuliere"),
+           "ergebnis": "Ergebnis: {} von {} Fragen richtig", "minuten": "5 Minuten",
+           "schluss": ("Geschafft!", "Großartig!"), "hilfe": "Zeigt oder schließt die Infotafel"},
+    "en": {"frage": "Question", "zähler": "Question counter", "zeile": r"Answer in row (\d)",
+           "frage_von": "Question {} of {}", "rest": " left.", "zeit": "Time is up",
+           "richtig": "Correct. {}.", "falsch": "Wrong, correct is: {}. {}.",
+           "punkt": "{} point", "punkte": "{} points",
+           "highscore": ("Highscore", "Congratulations"),
+           "ergebnis": "Result: {} of {} questions correct", "minuten": "5 minutes",
+           "schluss": ("Done!", "Brilliant!"), "hilfe": "Shows or closes the info board"},
+}
+T = TEXTE["en" if os.environ.get("LANGUAGE", "").startswith("en") else "de"]
 
 
 def richtige_antworten(pfad):
@@ -104,11 +124,11 @@ def elemente(app):
         if e is None or tiefe > 6:
             return
         beschreibung = e.get_description() or ""
-        if beschreibung == "Frage":
+        if beschreibung == T["frage"]:
             gefunden["frage"] = e
-        elif beschreibung.startswith("Fragenzähler"):
+        elif beschreibung.startswith(T["zähler"]):
             gefunden["zähler"] = e
-        elif beschreibung.startswith("Antwort in Zeile"):
+        elif re.match(T["zeile"], beschreibung):
             gefunden.setdefault("antworten", []).append(e)
         for i in range(e.get_child_count()):
             gehen(e.get_child_at_index(i), tiefe + 1)
@@ -121,14 +141,14 @@ def zeilen(antwortfelder):
     """Die Antworten in der Reihenfolge der Zeilen, wie die Beschreibungen sie nennen."""
     nach_zeile = {}
     for feld in antwortfelder:
-        m = re.match(r"Antwort in Zeile (\d)", feld.get_description() or "")
+        m = re.match(T["zeile"], feld.get_description() or "")
         if m:
             nach_zeile[int(m[1])] = (feld.get_name() or "").strip()
     return [nach_zeile.get(z, "") for z in range(1, 5)]
 
 
 def punkte_text(n):
-    return f"{n} Punkt" if abs(n) == 1 else f"{n} Punkte"
+    return (T["punkt"] if abs(n) == 1 else T["punkte"]).format(n)
 
 
 def main():
@@ -172,7 +192,7 @@ def main():
         antworten = zeilen(e["antworten"])
         gesehen.append((erschienen, fragetext))
         teile = [fragetext] + [f"{z}: {a}" for z, a in enumerate(antworten, 1) if a]
-        teile.append(f"Frage {nummer} von {anzahl}")
+        teile.append(T["frage_von"].format(nummer, anzahl))
         zeit, text = orca.warten(lambda t: all(x in t for x in teile),
                                  gesehen[-2][0] if len(gesehen) > 1 else 0, FRIST + 2)
         if zeit is None:
@@ -188,7 +208,7 @@ def main():
             # W wiederholt Frage, Antworten und Restzeit.
             gedrückt = time.time()
             taste("w")
-            zeit, text = orca.warten(lambda t: fragetext in t and "Noch " in t, gedrückt, FRIST)
+            zeit, text = orca.warten(lambda t: fragetext in t and T["rest"] in t, gedrückt, FRIST)
             if zeit is None:
                 fehler.append("W wiederholt Frage und Restzeit nicht")
             else:
@@ -204,7 +224,7 @@ def main():
                 print(f"Wo bin ich: nach {zeit - gedrückt:.2f} s: {text[:80]}")
         if nummer == 3:
             # Keine Antwort: die Zeit läuft ab (6 Schritte zu 1 s).
-            zeit, text = orca.warten(lambda t: "Zeit abgelaufen" in t, erschienen, 6 + FRIST)
+            zeit, text = orca.warten(lambda t: T["zeit"] in t, erschienen, 6 + FRIST)
             if zeit is None:
                 fehler.append("Der Zeitablauf wird nicht gesagt")
             else:
@@ -220,9 +240,9 @@ def main():
         taste(str(zeile))
         if soll_richtig:
             punkte += 1
-            erwartet = f"Richtig. {punkte_text(punkte)}."
+            erwartet = T["richtig"].format(punkte_text(punkte))
         else:
-            erwartet = f"Falsch, richtig ist: {richtige}. {punkte_text(punkte)}."
+            erwartet = T["falsch"].format(richtige, punkte_text(punkte))
         zeit, text = orca.warten(lambda t: erwartet in t, gedrückt, FRIST)
         if zeit is None:
             fehler.append(f"Frage {nummer}: Urteil \"{erwartet}\" nicht gesprochen")
@@ -232,21 +252,21 @@ def main():
             break
 
     # Die Highscore fragt nach dem Namen (Orca liest den Dialog), dann das Schlussbild.
-    zeit, _ = orca.warten(lambda t: "Highscore" in t or "Gratuliere" in t, 0, 10)
+    zeit, _ = orca.warten(lambda t: any(x in t for x in T["highscore"]), 0, 10)
     if zeit is None:
         fehler.append("Der Dialog der Highscore wird nicht gesprochen")
     else:
         subprocess.run(["xdotool", "type", "Orca"], check=True)
         taste("Return")
     geschlossen = time.time()
-    ergebnis = f"Ergebnis: {punkte} von {anzahl} Fragen richtig"
-    zeit, text = orca.warten(lambda t: ergebnis in t and "5 Minuten" in t and "Esc" in t,
+    ergebnis = T["ergebnis"].format(punkte, anzahl)
+    zeit, text = orca.warten(lambda t: ergebnis in t and T["minuten"] in t and "Esc" in t,
                              geschlossen, FRIST + 2)
     if zeit is None:
         fehler.append(f"Das Schlussbild mit \"{ergebnis}\" wird nicht gesprochen")
     else:
         print(f"Schlussbild: nach {zeit - geschlossen:.2f} s: {text}")
-        if not ("Geschafft!" in text or "Großartig!" in text):
+        if not any(x in text for x in T["schluss"]):
             fehler.append(f"Der Schlusstext fehlt: {text}")
     taste("Escape")
     for _ in range(100):
@@ -270,7 +290,7 @@ def main():
     # Die lange Hilfe des Über-Knopfs kommt im Spiel nicht mehr, auch nicht nach "Wo bin ich".
     if gesehen:
         for zeit, text in orca.zeilen:
-            if zeit >= gesehen[0][0] and "Zeigt oder schließt die Infotafel" in text:
+            if zeit >= gesehen[0][0] and T["hilfe"] in text:
                 fehler.append(f"Die lange Hilfe des Über-Knopfs im Spiel: {text[:80]}")
     if len(verzögerungen) < anzahl - 1:
         fehler.append(f"Nur {len(verzögerungen)} von {anzahl} Fragen gesprochen")
