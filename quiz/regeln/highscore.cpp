@@ -3,6 +3,7 @@
 #include "common/zahl.h"
 #include "quiz/regeln/ansagen.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -12,6 +13,27 @@ const QString Highscoreeintrag::abschnitt = QStringLiteral("Quiz");
 const QStringList Highscoreeintrag::schlüssel{
     QStringLiteral("Punkte"),       QStringLiteral("Name"),  QStringLiteral("Fragen"),
     QStringLiteral("Fragenanzahl"), QStringLiteral("Datum"), QStringLiteral("Zeit")};
+
+namespace {
+// Was das Highscore-Fenster vor jeden Wert schreibt, in der Reihenfolge der Schlüssel. Nur die
+// Anzeige folgt der Sprache; gespeichert wird unter den deutschen Schlüsseln, die auch ältere
+// Spiele lesen.
+const char* const beschriftungen[] = {
+    QT_TRANSLATE_NOOP("Highscore", "Punkte"), QT_TRANSLATE_NOOP("Highscore", "Name"),
+    QT_TRANSLATE_NOOP("Highscore", "Fragen"), QT_TRANSLATE_NOOP("Highscore", "Fragenanzahl"),
+    QT_TRANSLATE_NOOP("Highscore", "Datum"),  QT_TRANSLATE_NOOP("Highscore", "Zeit")};
+
+QString beschriftung(const QString& gespeichert) {
+    for (qsizetype i = 0; i < Highscoreeintrag::schlüssel.size(); ++i) {
+        if (gespeichert.compare(Highscoreeintrag::schlüssel[i], Qt::CaseInsensitive) != 0)
+            continue;
+        const QString übersetzt = QCoreApplication::translate("Highscore", beschriftungen[i]);
+        // Auf Deutsch steht der Schlüssel da, wie er gespeichert ist.
+        return übersetzt == Highscoreeintrag::schlüssel[i] ? gespeichert : übersetzt;
+    }
+    return gespeichert; // von Hand ergänzt: so, wie es dasteht
+}
+} // namespace
 
 void Highscoreeintrag::lesen() {
     m_text.clear();
@@ -28,7 +50,7 @@ void Highscoreeintrag::lesen() {
     geordnet.append(paare);
     QString punkte_text;
     for (const auto& [s, wert] : geordnet) {
-        m_text += s + QStringLiteral(" = ") + wert + QStringLiteral("\r\n");
+        m_text += beschriftung(s) + QStringLiteral(" = ") + wert + QStringLiteral("\r\n");
         if (s.compare(schlüssel.first(), Qt::CaseInsensitive) == 0)
             punkte_text = wert;
     }
