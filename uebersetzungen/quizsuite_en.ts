@@ -100,6 +100,10 @@ Create the file?</translation>
         <source>Zeit</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>%1 (Antwortzeit %2)</source>
+        <translation>%1 (answer time %2)</translation>
+    </message>
 </context>
 <context>
     <name>Katalog</name>

@@ -80,16 +80,19 @@ class tst_highscore : public QObject {
         QVERIFY(zeit.contains(QLatin1String("05")));
     }
 
-    // Auf Englisch heißen die Zeilen englisch; gespeichert wird unter den deutschen Schlüsseln,
-    // die ältere Spiele lesen, und ein Eintrag von ihnen (auch klein geschrieben) liest sich
-    // auf Englisch ebenso.
+    // Auf Englisch heißen die Zeilen englisch, auch der Vermerk einer längeren Antwortzeit;
+    // gespeichert wird wie auf Deutsch unter den deutschen Schlüsseln, die ältere Spiele lesen,
+    // und ein Eintrag von ihnen (auch klein geschrieben) liest sich auf Englisch ebenso.
     void englishLabelsOnScreenGermanKeysInTheStore() {
         sprache_einrichten(*QCoreApplication::instance(), Sprache::englisch);
         SpeicherEinstellungen speicher;
         Highscoreeintrag eintrag(speicher);
+        eintrag.zeitfaktor_benutzt(1.5);
         eintrag.speichern(beispiel());
         speicher.speichern(anwendung, abschnitt, QStringLiteral("Anmerkung"),
                            QStringLiteral("von Hand"));
+        QCOMPARE(speicher.lesen(anwendung, abschnitt, QStringLiteral("Fragen"), {}),
+                 QStringLiteral("erdkunde.dat (Antwortzeit 1,5-fach)"));
         QStringList gespeichert;
         for (const auto& [schlüssel, wert] : speicher.alle(anwendung, abschnitt))
             gespeichert << schlüssel;
@@ -102,7 +105,9 @@ class tst_highscore : public QObject {
             beschriftungen << zeile.section(QStringLiteral(" = "), 0, 0);
         QCOMPARE(beschriftungen, (QStringList{"Score", "Name", "Catalogue", "Questions", "Date",
                                               "Time", "Anmerkung"}));
-        QVERIFY(eintrag.text().startsWith(QStringLiteral("Score = 7\r\nName = Jürgen Weiß\r\n")));
+        QVERIFY(eintrag.text().startsWith(
+            QStringLiteral("Score = 7\r\nName = Jürgen Weiß\r\n"
+                           "Catalogue = erdkunde.dat (answer time 1.5 times)\r\n")));
 
         SpeicherEinstellungen alt;
         alt.speichern(anwendung, abschnitt, QStringLiteral("punkte"), QStringLiteral("5"));
@@ -114,6 +119,9 @@ class tst_highscore : public QObject {
         sprache_einrichten(*QCoreApplication::instance(), Sprache::deutsch);
         älter.lesen();
         QCOMPARE(älter.text(), QStringLiteral("punkte = 5\r\nDATUM = heute\r\n"));
+        eintrag.lesen();
+        QVERIFY(eintrag.text().contains(
+            QStringLiteral("\r\nFragen = erdkunde.dat (Antwortzeit 1,5-fach)\r\n")));
     }
 
     void withoutEntryTheTextIsEmpty() {

@@ -154,11 +154,17 @@ QStringList zu_eng(QWidget& fenster) {
 }
 
 // Die Zeilen der Highscore heißen wie die Schlüssel, unter denen sie gespeichert sind; was
-// hinter " = " steht, sind Namen, Katalog und Zahlen aus dem Spiel.
+// hinter " = " steht, sind Namen, Katalog und Zahlen aus dem Spiel, nur der Vermerk einer
+// verlängerten Antwortzeit in Klammern nicht.
 QList<Fundstelle> highscore_beschriftungen(const QString& text) {
     QList<Fundstelle> funde;
-    for (const QString& zeile : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& zeile : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         funde.append({QStringLiteral("Text1 Zeile"), zeile.section(QStringLiteral(" = "), 0, 0)});
+        // Der Vermerk einer verlängerten Antwortzeit hinter dem Katalog.
+        const QString wert = zeile.section(QStringLiteral(" = "), 1);
+        if (wert.contains(u'('))
+            funde.append({QStringLiteral("Text1 Vermerk"), wert});
+    }
     return funde;
 }
 
@@ -294,15 +300,24 @@ class tst_fenster_englisch : public QObject {
             // Die Highscore mit einem gespeicherten Ergebnis, samt der Frage, ob sie gelöscht
             // werden soll.
             TestUmgebung umgebung;
+            const Highscoreergebnis ergebnis{12, QStringLiteral("X1"), QStringLiteral("fragen.dat"),
+                                             20, QDateTime(QDate(2026, 3, 4), QTime(17, 5))};
             Highscoreeintrag eintrag(umgebung.einstellungen);
-            eintrag.speichern({12, QStringLiteral("X1"), QStringLiteral("fragen.dat"), 20,
-                               QDateTime(QDate(2026, 3, 4), QTime(17, 5))});
+            eintrag.speichern(ergebnis);
             eintrag.lesen();
             Highscoreform highscore(umgebung.dialoge);
             highscore.zeigen(eintrag.text(), nullptr);
             QCOMPARE(highscore.text().count(QLatin1Char('\n')), 5); // sechs Zeilen
             blick(QStringLiteral("Highscore"), &highscore,
                   highscore_beschriftungen(highscore.text()));
+            // Mit verlängerter Antwortzeit steht ein Vermerk beim Katalog. Er bricht die Zeile
+            // um (auch auf Deutsch), deshalb zählen hier nur seine Wörter.
+            eintrag.zeitfaktor_benutzt(2);
+            eintrag.speichern(ergebnis);
+            eintrag.lesen();
+            QVERIFY(eintrag.text().contains(u'('));
+            blick(QStringLiteral("Highscore mit Vermerk"), nullptr,
+                  highscore_beschriftungen(eintrag.text()));
             umgebung.dialoge.antworten.push_back(Antwort::nein);
             QTest::mouseClick(highscore.findChild<QPushButton*>(QStringLiteral("Hideleteknopf")),
                               Qt::LeftButton);
