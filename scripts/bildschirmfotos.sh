@@ -12,8 +12,9 @@
 # Laufwerk "/"; ohne root hängen /usr, /etc und /var darin, und eine Laufwerksliste, die solche
 # Einhängungen zeigt, lässt das Skript deshalb scheitern.
 #   scripts/bildschirmfotos.sh              Programme aus build/, Bildschirm :64
-#   LANGUAGE=en scripts/bildschirmfotos.sh  Ratewerk und Katalogix auf Englisch im englischen
-#                                           Demo-Spiel (ratewerk_en.png, katalogix_en.png)
+#   LANGUAGE=en scripts/bildschirmfotos.sh  Spieler, Ratewerk und Katalogix auf Englisch im
+#                                           englischen Demo-Spiel (quiz_en.png, ratewerk_en.png,
+#                                           katalogix_en.png)
 #   BAUORDNER=build-x ANZEIGE=:70 scripts/bildschirmfotos.sh
 # Braucht Xvfb, xdotool, ImageMagick, at-spi2-core, dbus-daemon, python3-gi, gir1.2-atspi-2.0
 # (scripts/einrichten.sh tests installiert sie) und root oder Benutzer-Namensräume.
@@ -78,28 +79,33 @@ if [ "${1:-}" = --innen ]; then
         programm_pid=""
     }
 
-    # Fenstertitel und die getippte Frage (passend zum Bild elbe.jpg des Demo-Spiels) in der
-    # Sprache der Oberfläche; das Spielfenster selbst spricht noch nicht Englisch, auf Englisch
-    # entstehen nur Ratewerk und Katalogix.
+    # Fenstertitel (der des Spielers steht in der quiz.ini des Demo-Spiels) und die getippte
+    # Frage (passend zum Bild elbe.jpg des Demo-Spiels) in der Sprache der Oberfläche; auf
+    # Englisch entstehen Spieler, Ratewerk und Katalogix, das Vollbild nur auf Deutsch.
     if [ "${LANGUAGE:-}" = en ]; then
         endung=_en
+        t_quiz="The Holunderhof Quiz"
         t_dateiname="File name" t_eingeben="Enter questions" t_katalogix="Merge QUIZ catalogues"
         frage=("Which river flows through London?" Thames Rhine Danube Seine)
     else
         endung=""
+        t_quiz="Das Holunderhof-Quiz"
         t_dateiname="Dateiname" t_eingeben="Fragen eingeben"
         t_katalogix="QUIZ Kataloge zusammenführen"
         frage=("An welchem Fluss liegt Dresden?" Elbe Rhein Donau Main)
-        # Der Spieler mitten im Spiel: Start gedrückt, die erste Frage steht da.
-        spielordner
-        starten quiz
-        f=$(fenster "Das Holunderhof-Quiz")
-        xdotool windowfocus --sync "$f"
-        # Der Startknopf hat die Tastatur, sobald das Fenster sie hat.
-        xdotool key --window "$f" Return
-        sleep 1.5
-        fotografieren "$f" quiz quiz
+    fi
 
+    # Der Spieler mitten im Spiel: Start gedrückt, die erste Frage steht da.
+    spielordner
+    starten quiz
+    f=$(fenster "$t_quiz")
+    xdotool windowfocus --sync "$f"
+    # Der Startknopf hat die Tastatur, sobald das Fenster sie hat.
+    xdotool key --window "$f" Return
+    sleep 1.5
+    fotografieren "$f" quiz "quiz$endung"
+
+    if [ -z "$endung" ]; then
         # Derselbe Spieler im Vollbild (Vollbild=1), wie ihn ein Beamer mit 1920 × 1080 zeigt.
         spielordner
         printf 'Vollbild=1\r\n' >>"$heim/Quiz/quiz.ini"
@@ -160,7 +166,7 @@ ziel="$oben/paket/bildschirmfotos"
 # Englisch, wenn LANGUAGE mit en beginnt: die Programme bekommen LANGUAGE=en und das englische
 # Demo-Spiel.
 if [[ "${LANGUAGE:-}" == en* ]]; then
-    sprache=en demo="$oben/demo-en" namen=(ratewerk_en katalogix_en)
+    sprache=en demo="$oben/demo-en" namen=(quiz_en ratewerk_en katalogix_en)
 else
     sprache=de demo="$oben/demo" namen=(quiz quiz-vollbild ratewerk katalogix)
 fi

@@ -86,6 +86,37 @@ Create the file?</translation>
     </message>
 </context>
 <context>
+    <name>Highscore</name>
+    <message>
+        <source>Punkte</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Fragen</source>
+        <translation>Catalogue</translation>
+    </message>
+    <message>
+        <source>Fragenanzahl</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Zeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>%1 (Antwortzeit %2)</source>
+        <translation>%1 (answer time %2)</translation>
+    </message>
+</context>
+<context>
     <name>Inidatei</name>
     <message>
         <source>Ende</source>

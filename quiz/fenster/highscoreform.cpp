@@ -37,7 +37,10 @@ Highscoreform::Highscoreform(Dialoge& dialoge) : m_dialoge(dialoge) {
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setFont(fett(9.75));
-    Text1->document()->setDocumentMargin(2); // sechs Zeilen passen ohne Rollbalken
+    // Sechs Zeilen füllen die Höhe ganz; jeder Rand darüber oder darunter brächte einen Rollbalken.
+    Text1->document()->setDocumentMargin(0);
+    // Die Zeilen brechen am Rand um; ein waagerechter Rollbalken nähme der sechsten den Platz.
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette tp = Text1->palette();
     tp.setColor(QPalette::Base, QColor(0x40, 0x40, 0x40));
     tp.setColor(QPalette::Text, QColor(0xC0, 0xFF, 0xC0));

@@ -3,7 +3,9 @@
 #include "common/zahl.h"
 #include "quiz/regeln/ansagen.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +14,41 @@ const QString Highscoreeintrag::abschnitt = QStringLiteral("Quiz");
 const QStringList Highscoreeintrag::schlüssel{
     QStringLiteral("Punkte"),       QStringLiteral("Name"),  QStringLiteral("Fragen"),
     QStringLiteral("Fragenanzahl"), QStringLiteral("Datum"), QStringLiteral("Zeit")};
+
+namespace {
+// Was das Highscore-Fenster vor jeden Wert schreibt, in der Reihenfolge der Schlüssel. Nur die
+// Anzeige folgt der Sprache; gespeichert wird unter den deutschen Schlüsseln, die auch ältere
+// Spiele lesen.
+const char* const beschriftungen[] = {
+    QT_TRANSLATE_NOOP("Highscore", "Punkte"), QT_TRANSLATE_NOOP("Highscore", "Name"),
+    QT_TRANSLATE_NOOP("Highscore", "Fragen"), QT_TRANSLATE_NOOP("Highscore", "Fragenanzahl"),
+    QT_TRANSLATE_NOOP("Highscore", "Datum"),  QT_TRANSLATE_NOOP("Highscore", "Zeit")};
+
+// Der Katalog mit dem Vermerk einer verlängerten Antwortzeit, wie speichern ihn schreibt, in
+// der Sprache des Programms; jeder andere Wert, wie er dasteht.
+QString katalog_zeigen(const QString& gespeichert) {
+    static const QRegularExpression vermerk(
+        QStringLiteral("^(.*) \\(Antwortzeit ([0-9]+(?:,[0-9]+)?)-fach\\)$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch treffer = vermerk.match(gespeichert);
+    if (!treffer.hasMatch())
+        return gespeichert;
+    const double faktor = treffer.captured(2).replace(u',', u'.').toDouble();
+    return QCoreApplication::translate("Highscore", "%1 (Antwortzeit %2)")
+        .arg(treffer.captured(1), ansagetext::faktor(faktor));
+}
+
+QString beschriftung(const QString& gespeichert) {
+    for (qsizetype i = 0; i < Highscoreeintrag::schlüssel.size(); ++i) {
+        if (gespeichert.compare(Highscoreeintrag::schlüssel[i], Qt::CaseInsensitive) != 0)
+            continue;
+        const QString übersetzt = QCoreApplication::translate("Highscore", beschriftungen[i]);
+        // Auf Deutsch steht der Schlüssel da, wie er gespeichert ist.
+        return übersetzt == Highscoreeintrag::schlüssel[i] ? gespeichert : übersetzt;
+    }
+    return gespeichert; // von Hand ergänzt: so, wie es dasteht
+}
+} // namespace
 
 void Highscoreeintrag::lesen() {
     m_text.clear();
@@ -28,7 +65,9 @@ void Highscoreeintrag::lesen() {
     geordnet.append(paare);
     QString punkte_text;
     for (const auto& [s, wert] : geordnet) {
-        m_text += s + QStringLiteral(" = ") + wert + QStringLiteral("\r\n");
+        const bool ist_katalog = s.compare(schlüssel[2], Qt::CaseInsensitive) == 0;
+        m_text += beschriftung(s) + QStringLiteral(" = ") +
+                  (ist_katalog ? katalog_zeigen(wert) : wert) + QStringLiteral("\r\n");
         if (s.compare(schlüssel.first(), Qt::CaseInsensitive) == 0)
             punkte_text = wert;
     }
@@ -53,9 +92,13 @@ void Highscoreeintrag::speichern(const Highscoreergebnis& e) {
     // eigener Schlüssel bliebe stehen, wenn ein älteres Spiel, das ihn nicht kennt, die sechs
     // Schlüssel überschreibt, und hinge dann an einem fremden Ergebnis; den Katalog schreibt
     // jedes Spiel neu, und ein älteres zeigt den Vermerk einfach mit an.
-    const QString fragen = m_zeitfaktor > 1 ? e.fragen + QStringLiteral(" (Antwortzeit ") +
-                                                  ansagetext::faktor(m_zeitfaktor) + u')'
-                                            : e.fragen;
+    // Der Vermerk ist Teil des gespeicherten Werts und steht deshalb in jeder Sprache deutsch
+    // da; das Fenster zeigt ihn in der Sprache des Programms.
+    const QString fragen = m_zeitfaktor > 1
+                               ? e.fragen + QStringLiteral(" (Antwortzeit ") +
+                                     QString::number(m_zeitfaktor, 'g', 3).replace(u'.', u',') +
+                                     QStringLiteral("-fach)")
+                               : e.fragen;
     const QString werte[] = {QString::number(e.punkte),
                              e.name,
                              fragen,

@@ -23,7 +23,8 @@ class Highscoreeintrag {
 
     explicit Highscoreeintrag(Einstellungen& speicher) : m_speicher(speicher) {}
 
-    // Liest den Eintrag: Text für das Highscore-Fenster und Punkte als Messlatte.
+    // Liest den Eintrag: Text für das Highscore-Fenster (die Schlüssel als Beschriftung in der
+    // Sprache des Programms) und Punkte als Messlatte.
     // Ein beschädigter oder fehlender Eintrag gibt leeren Text und 0 Punkte.
     void lesen();
     const QString& text() const { return m_text; }

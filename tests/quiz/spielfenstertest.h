@@ -8,8 +8,67 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
+
+// Was an der Lage der sichtbaren Steuerelemente eines Fensters nicht stimmt: eines ragt aus
+// dem Fenster, zwei überdecken sich (Beschriftungen ohne Grund mit ihrem Text), oder ein Text passt
+// nicht in sein Feld. Die Rahmen liegen mit Absicht hinter allem, und über dem Bild stehen der
+// Ton-Knopf, die Über-Tafel und die Tafel für die Handys; die leuchtenden Fragezeichen decken die
+// dunklen zu.
+inline QStringList lagefehler(QWidget& fenster) {
+    auto darf_überdecken = [](const QString& a, const QString& b) {
+        static const QRegularExpression fragezeichen(QStringLiteral("^Image([1-9]|10)$"));
+        return a == QLatin1String("Bild") || b == QLatin1String("Bild") ||
+               (fragezeichen.match(a).hasMatch() && fragezeichen.match(b).hasMatch());
+    };
+    // Eine Beschriftung ohne eigenen Grund zeigt nur ihren Text; so stehen die Punkte eines
+    // Spielers rechts in derselben Zeile wie der Hinweis auf seine Taste.
+    auto sichtbarer_teil = [](QWidget* w) {
+        auto* l = qobject_cast<QLabel*>(w);
+        if (!l || l->autoFillBackground())
+            return w->geometry();
+        if (l->text().isEmpty())
+            return QRect();
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        return l->fontMetrics()
+            .boundingRect(l->contentsRect(), flags, l->text().trimmed())
+            .translated(l->pos());
+    };
+    QStringList fehler;
+    QList<QWidget*> sichtbare;
+    for (QWidget* w : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(&fenster) && !w->objectName().startsWith(QLatin1String("Shape")))
+            sichtbare.append(w);
+    for (qsizetype i = 0; i < sichtbare.size(); ++i) {
+        QWidget* w = sichtbare[i];
+        if (!fenster.rect().contains(w->geometry()))
+            fehler << w->objectName() + QStringLiteral(" ragt hinaus");
+        for (qsizetype j = i + 1; j < sichtbare.size(); ++j)
+            if (sichtbarer_teil(w).intersects(sichtbarer_teil(sichtbare[j])) &&
+                !darf_überdecken(w->objectName(), sichtbare[j]->objectName()))
+                fehler << w->objectName() + QStringLiteral(" überdeckt ") +
+                              sichtbare[j]->objectName();
+    }
+    for (QLabel* l : fenster.findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&fenster) || l->text().isEmpty())
+            continue;
+        const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        // Ein Zeilenumbruch am Ende gibt nur eine leere Zeile, die niemand sieht.
+        const QRect nötig =
+            l->fontMetrics().boundingRect(l->contentsRect(), flags, l->text().trimmed());
+        if (nötig.width() > l->contentsRect().width() ||
+            nötig.height() > l->contentsRect().height())
+            fehler << l->objectName() + QStringLiteral(" schneidet ab: ") + l->text();
+    }
+    for (QPushButton* k : fenster.findChildren<QPushButton*>())
+        if (k->isVisibleTo(&fenster) && !k->text().isEmpty() &&
+            k->fontMetrics().horizontalAdvance(QString(k->text()).remove(QLatin1Char('&'))) + 8 >
+                k->width())
+            fehler << k->objectName() + QStringLiteral(" schneidet ab: ") + k->text();
+    return fehler;
+}
 
 inline const QByteArray standard_ini = "Titel=Testquiz\r\nDatei=fragen.dat\r\nEnde=ende.dat\r\n";
 

@@ -305,6 +305,39 @@ class tst_handyspiel : public Spielfenstertest {
         QVERIFY(qr->width() >= 80 && qr->height() >= 80);
     }
 
+    // Tafel, Spielerleiste und Stand stehen ganz im Fenster, ohne einander zu überdecken, und
+    // ihre Texte sind ganz zu lesen: vor dem Start und bei einer Frage, in beiden Arten.
+    void tafelLeisteUndStandPassenInsFenster_data() {
+        QTest::addColumn<int>("modus");
+        QTest::addColumn<bool>("gestartet");
+        QTest::newRow("Buzzer, vor dem Start") << 1 << false;
+        QTest::newRow("Buzzer, am Zug") << 1 << true;
+        QTest::newRow("alle antworten, vor dem Start") << 2 << false;
+        QTest::newRow("alle antworten, bei einer Frage") << 2 << true;
+    }
+    void tafelLeisteUndStandPassenInsFenster() {
+        QFETCH(int, modus);
+        QFETCH(bool, gestartet);
+        QVERIFY(starten(handy_ini(modus, freier_port()), einfache_fragen(3)));
+        Handyclient* anna = beitreten(QStringLiteral("Anna"));
+        QVERIFY(anna && beitreten(QStringLiteral("Bert")));
+        QTRY_COMPARE(namensliste().size(), 2);
+        if (gestartet) {
+            klicken(QStringLiteral("pauseknopf"));
+            QTRY_VERIFY(anna->hat("frage"));
+            if (modus == 1) {
+                umgebung->uhr.vorstellen(0.25); // die Spielertasten wären jetzt scharf
+                QTest::qWait(300);              // und die Buzzer offen
+                QTRY_VERIFY(anna->hat("offen"));
+                anna->senden({{"typ", "buzz"}, {"h", anna->uhr()}});
+                QTRY_COMPARE(fenster->runde().am_zug(), 1);
+            }
+        }
+        QTRY_VERIFY(!text(QStringLiteral("handystatus")).isEmpty());
+        const QStringList fehler = lagefehler(*fenster);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(" | "))));
+    }
+
     // Ab fünf Handys steht statt der vier Felder der Spielerleiste die Bestenliste da, und
     // sie bleibt es auch, wenn die nächste Frage kommt.
     void bestenlisteErsetztDieLeisteAbFuenfHandys() {

@@ -1,8 +1,10 @@
 // Der Highscore-Eintrag ohne Fenster: Lesen in der Reihenfolge des Schreibens, die Messlatte
 // aus dem Text, die Regel für ein Angebot, und der echte Einstellungsspeicher.
 #include "attrappen.h"
+#include "platform/sprache.h"
 #include "quiz/regeln/highscore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -24,6 +26,8 @@ class tst_highscore : public QObject {
     Q_OBJECT
 
   private slots:
+    void cleanup() { sprache_einrichten(*QCoreApplication::instance(), Sprache::deutsch); }
+
     void pointsAreReadFromTheStoredText_data() {
         QTest::addColumn<QString>("gespeichert");
         QTest::addColumn<int>("punkte");
@@ -74,6 +78,50 @@ class tst_highscore : public QObject {
         QCOMPARE(int(eintrag.punkte()), 7);
         QVERIFY(datum.contains(QLatin1String("26")));
         QVERIFY(zeit.contains(QLatin1String("05")));
+    }
+
+    // Auf Englisch heißen die Zeilen englisch, auch der Vermerk einer längeren Antwortzeit;
+    // gespeichert wird wie auf Deutsch unter den deutschen Schlüsseln, die ältere Spiele lesen,
+    // und ein Eintrag von ihnen (auch klein geschrieben) liest sich auf Englisch ebenso.
+    void englishLabelsOnScreenGermanKeysInTheStore() {
+        sprache_einrichten(*QCoreApplication::instance(), Sprache::englisch);
+        SpeicherEinstellungen speicher;
+        Highscoreeintrag eintrag(speicher);
+        eintrag.zeitfaktor_benutzt(1.5);
+        eintrag.speichern(beispiel());
+        speicher.speichern(anwendung, abschnitt, QStringLiteral("Anmerkung"),
+                           QStringLiteral("von Hand"));
+        QCOMPARE(speicher.lesen(anwendung, abschnitt, QStringLiteral("Fragen"), {}),
+                 QStringLiteral("erdkunde.dat (Antwortzeit 1,5-fach)"));
+        QStringList gespeichert;
+        for (const auto& [schlüssel, wert] : speicher.alle(anwendung, abschnitt))
+            gespeichert << schlüssel;
+        QCOMPARE(gespeichert, (QStringList{"Anmerkung", "Datum", "Fragen", "Fragenanzahl", "Name",
+                                           "Punkte", "Zeit"}));
+        eintrag.lesen();
+        QStringList beschriftungen;
+        for (const QString& zeile :
+             eintrag.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            beschriftungen << zeile.section(QStringLiteral(" = "), 0, 0);
+        QCOMPARE(beschriftungen, (QStringList{"Score", "Name", "Catalogue", "Questions", "Date",
+                                              "Time", "Anmerkung"}));
+        QVERIFY(eintrag.text().startsWith(
+            QStringLiteral("Score = 7\r\nName = Jürgen Weiß\r\n"
+                           "Catalogue = erdkunde.dat (answer time 1.5 times)\r\n")));
+
+        SpeicherEinstellungen alt;
+        alt.speichern(anwendung, abschnitt, QStringLiteral("punkte"), QStringLiteral("5"));
+        alt.speichern(anwendung, abschnitt, QStringLiteral("DATUM"), QStringLiteral("heute"));
+        Highscoreeintrag älter(alt);
+        älter.lesen();
+        QCOMPARE(älter.text(), QStringLiteral("Score = 5\r\nDate = heute\r\n"));
+        QCOMPARE(int(älter.punkte()), 5);
+        sprache_einrichten(*QCoreApplication::instance(), Sprache::deutsch);
+        älter.lesen();
+        QCOMPARE(älter.text(), QStringLiteral("punkte = 5\r\nDATUM = heute\r\n"));
+        eintrag.lesen();
+        QVERIFY(eintrag.text().contains(
+            QStringLiteral("\r\nFragen = erdkunde.dat (Antwortzeit 1,5-fach)\r\n")));
     }
 
     void withoutEntryTheTextIsEmpty() {
@@ -171,5 +219,5 @@ class tst_highscore : public QObject {
     }
 };
 
-QTEST_APPLESS_MAIN(tst_highscore)
+QTEST_GUILESS_MAIN(tst_highscore)
 #include "tst_highscore.moc"

@@ -114,6 +114,30 @@ class tst_mehrspielerspiel : public Spielfenstertest {
         QCOMPARE(fenster->runde().teilnehmer(), 2);
     }
 
+    // Mit vier Spielern steht die ganze Leiste im Fenster, ihre Namen, Punkte und Tasten ganz
+    // lesbar, vor dem Start und wenn einer am Zug ist.
+    void theStripOfFourPlayersFitsTheWindow_data() {
+        QTest::addColumn<bool>("am_zug");
+        QTest::newRow("vor dem Start") << false;
+        QTest::newRow("Spieler 3 am Zug") << true;
+    }
+    void theStripOfFourPlayersFitsTheWindow() {
+        QFETCH(bool, am_zug);
+        QVERIFY(starten(mehr_ini, einfache_fragen(3)));
+        QTest::keyClick(namensfeld(), Qt::Key_4);
+        for (const char* name : {"Anna Schmidt", "Bert", "Clara", "Dieter"})
+            eintippen(QLatin1String(name));
+        QVERIFY(fenster->isVisible());
+        if (am_zug) {
+            klicken(QStringLiteral("pauseknopf"));
+            scharf();
+            taste(Qt::Key_C);
+            QCOMPARE(fenster->runde().am_zug(), 3);
+        }
+        const QStringList fehler = lagefehler(*fenster);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(" | "))));
+    }
+
     void oneOrTheCloseBoxGivesASinglePlayerGame_data() {
         QTest::addColumn<QString>("weg");
         QTest::newRow("Ziffer 1") << QStringLiteral("1");

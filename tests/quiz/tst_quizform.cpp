@@ -37,6 +37,32 @@ class tst_quizform : public Spielfenstertest {
         QVERIFY(umgebung->dialoge.meldungen.isEmpty());
     }
 
+    // Auch auf Englisch, wo die Texte oft länger sind: alles im Fenster, nichts überdeckt,
+    // kein Text abgeschnitten.
+    void controlsStayInsideDoNotOverlapAndShowTheirWholeText_data() {
+        QTest::addColumn<QString>("zustand");
+        QTest::newRow("vor dem Start") << "start";
+        QTest::newRow("bei einer Frage mit Ton-Knopf") << "frage";
+        QTest::newRow("Über-Tafel") << "über";
+    }
+    void controlsStayInsideDoNotOverlapAndShowTheirWholeText() {
+        QFETCH(QString, zustand);
+        QList<Testfrage> fragen = einfache_fragen(3);
+        for (Testfrage& f : fragen)
+            f.play = "OK";
+        QVERIFY(starten(standard_ini + "Info1=1\r\n", fragen));
+        if (zustand != QLatin1String("start")) {
+            klicken(QStringLiteral("pauseknopf"));
+            QVERIFY(element(QStringLiteral("playknopf"))->isVisible());
+        }
+        if (zustand == QLatin1String("über")) {
+            klicken(QStringLiteral("überknopf"));
+            QVERIFY(element(QStringLiteral("übertext"))->isVisible());
+        }
+        const QStringList fehler = lagefehler(*fenster);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral(" | "))));
+    }
+
     void scorePointerFollowsTheHighscoreSwitch_data() {
         QTest::addColumn<QByteArray>("zeile");
         QTest::addColumn<int>("zeiger");
