@@ -38,12 +38,11 @@ aufräumen() {
 }
 trap aufräumen EXIT
 
-# Xvfb sucht sich selbst eine freie Anzeige und nennt sie.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$arbeit/anzeige" ] && break; sleep 0.1; done
-[ -s "$arbeit/anzeige" ] || { echo "Xvfb ist nicht angelaufen"; exit 1; }
-export DISPLAY=":$(head -n1 "$arbeit/anzeige")"
+# shellcheck source=../support/xvfb.sh
+. "$hier/../support/xvfb.sh"
+xvfb_starten "$arbeit" || exit 1
+pids+=("$xvfb_pid")
+export DISPLAY="$anzeige"
 
 # Der Bus legt seinen Anschluss unter XDG_RUNTIME_DIR an, benannt nach der Anzeige: mit eigenem
 # Ordner und eigener Anzeige kommen sich gleichzeitig laufende Tests nicht in die Quere.

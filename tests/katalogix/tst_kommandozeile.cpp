@@ -3,7 +3,9 @@
 #include "katalogix/kommandozeile.h"
 #include "schreibproben.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -636,13 +638,26 @@ class tst_kommandozeile : public QObject {
         const QString xdotool = QStandardPaths::findExecutable("xdotool");
         if (xvfb.isEmpty() || xdotool.isEmpty())
             QSKIP("Xvfb oder xdotool fehlt (Pakete xvfb, xdotool).");
+        // Eine freie Anzeige ab einer zufälligen Nummer, wie in tests/support/xvfb.sh: gleichzeitig
+        // laufende Tests greifen nicht nach derselben, und keine eben frei gewordene wird sofort
+        // wieder vergeben, solange ihr alter Xvfb noch abräumt.
         QProcess bildschirm;
-        bildschirm.start(xvfb,
-                         {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
-        QVERIFY(bildschirm.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            bildschirm.canReadLine() || bildschirm.state() == QProcess::NotRunning, 20000);
-        const QString anzeige = ":" + QString::fromUtf8(bildschirm.readLine()).trimmed();
+        QString anzeige;
+        const int erste = 100 + int(QRandomGenerator::global()->bounded(800));
+        for (int n = erste; n < erste + 100 && anzeige.isEmpty(); ++n) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
+                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                continue;
+            bildschirm.start(xvfb, {":" + QString::number(n), "-displayfd", "1", "-nolisten", "tcp",
+                                    "-screen", "0", "640x480x24"});
+            QVERIFY(bildschirm.waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(
+                bildschirm.canReadLine() || bildschirm.state() == QProcess::NotRunning, 20000);
+            if (bildschirm.canReadLine())
+                anzeige = ":" + QString::fromUtf8(bildschirm.readLine()).trimmed();
+            else
+                bildschirm.waitForFinished(); // das Rennen um diese Anzeige verloren
+        }
         QVERIFY2(anzeige.size() > 1, "Xvfb nannte keinen Bildschirm");
 
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
