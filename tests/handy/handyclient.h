@@ -5,7 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QList>
+#include <QTest>
 #include <QWebSocket>
+#include <memory>
+#include <vector>
 
 class Handyclient : public QObject {
   public:
@@ -49,3 +52,14 @@ class Handyclient : public QObject {
     QElapsedTimer m_uhr;
     double m_versatz;
 };
+
+// Ein Handy tritt mit seinem Namen bei und bleibt in handys; nullptr, wenn es nicht gelingt.
+inline Handyclient* handy_beitreten(std::vector<std::unique_ptr<Handyclient>>& handys, quint16 port,
+                                    const QString& spielcode, const QString& name) {
+    handys.push_back(std::make_unique<Handyclient>(port));
+    Handyclient* c = handys.back().get();
+    if (!QTest::qWaitFor([c] { return c->verbunden(); }))
+        return nullptr;
+    c->senden({{"typ", "beitreten"}, {"code", spielcode}, {"name", name}});
+    return QTest::qWaitFor([c] { return c->hat("willkommen"); }) ? c : nullptr;
+}

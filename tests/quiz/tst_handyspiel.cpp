@@ -35,15 +35,8 @@ class tst_handyspiel : public Spielfenstertest {
     std::vector<std::unique_ptr<Handyclient>> handys;
 
     Handyclient* beitreten(const QString& name) {
-        handys.push_back(std::make_unique<Handyclient>(fenster->handyserver()->port()));
-        Handyclient* c = handys.back().get();
-        if (!QTest::qWaitFor([c] { return c->verbunden(); }))
-            return nullptr;
-        c->senden(
-            {{"typ", "beitreten"}, {"code", fenster->handyserver()->spielcode()}, {"name", name}});
-        if (!QTest::qWaitFor([c] { return c->hat("willkommen"); }))
-            return nullptr;
-        return c;
+        return handy_beitreten(handys, fenster->handyserver()->port(),
+                               fenster->handyserver()->spielcode(), name);
     }
     QStringList namensliste() const {
         QStringList namen;

@@ -232,13 +232,8 @@ struct Testspiel {
     void antworten(int nummer) { klicken(element(QStringLiteral("k%1").arg(nummer))); }
     // Ein Handy tritt mit seinem Namen bei; nullptr, wenn es nicht gelingt.
     Handyclient* beitreten(const QString& name) {
-        handys.push_back(std::make_unique<Handyclient>(fenster->handyserver()->port()));
-        Handyclient* c = handys.back().get();
-        if (!QTest::qWaitFor([c] { return c->verbunden(); }))
-            return nullptr;
-        c->senden(
-            {{"typ", "beitreten"}, {"code", fenster->handyserver()->spielcode()}, {"name", name}});
-        return QTest::qWaitFor([c] { return c->hat("willkommen"); }) ? c : nullptr;
+        return handy_beitreten(handys, fenster->handyserver()->port(),
+                               fenster->handyserver()->spielcode(), name);
     }
     // Was Meldungen und Eingaben des Spiels bisher zeigten.
     QList<Fundstelle> dialogtexte() const {
