@@ -34,7 +34,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests",
                                 "handy"))
-from testwirt import Wirt  # noqa: E402
+from testwirt import Wirt, browser_starten  # noqa: E402
 
 SPIEL_ADRESSE = "192.0.2.1"
 HANDY_ADRESSE = "192.0.2.2"
@@ -54,8 +54,6 @@ def ip(*argumente):
 
 def innen(programm, spiel_ns, kabel, anzahl, lang):
     """Läuft im Namensraum des Handys: Browser, Treiber und die Ausfälle."""
-    from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import WebDriverWait
 
@@ -66,17 +64,8 @@ def innen(programm, spiel_ns, kabel, anzahl, lang):
     zeiten = {"Funkloch": [], "Neuladen": [], "Schlaf": []}
     neu_verbunden = {"Funkloch": 0, "Neuladen": 0, "Schlaf": 0}
     try:
-        optionen = webdriver.ChromeOptions()
-        optionen.binary_location = shutil.which("chromium")
         # Die Seite spricht die Sprache des Telefons; gemessen wird an ihren deutschen Texten.
-        optionen.add_experimental_option("prefs", {"intl.accept_languages": "de-DE,de"})
-        for schalter in ("--lang=de-DE", "--accept-lang=de-DE,de", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                         "--no-first-run", "--disable-background-networking",
-                         "--disable-component-update", "--disable-sync",
-                         "--user-data-dir=" + profil, "--window-size=412,915"):
-            optionen.add_argument(schalter)
-        dienst = Service(shutil.which("chromedriver"))
-        browser = webdriver.Chrome(service=dienst, options=optionen)
+        browser, dienst = browser_starten(profil, "de-DE,de")
         adresse = "http://%s:%d/?code=%s" % (SPIEL_ADRESSE, wirt.port, wirt.code)
         browser.get(adresse)
         WebDriverWait(browser, 20).until(

@@ -14,11 +14,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from testwirt import Wirt  # noqa: E402
+from testwirt import Wirt, browser_starten  # noqa: E402
 
 try:
     from selenium import webdriver
-    from selenium.webdriver.chrome.service import Service
     from selenium.webdriver.common.action_chains import ActionChains
     from selenium.webdriver.common.by import By
     from selenium.webdriver.support.ui import WebDriverWait
@@ -46,22 +45,6 @@ def prüfen(bedingung, was):
         fehlgeschlagen += 1
         print("FEHLER:", was)
 
-
-
-def browser_starten(profil, sprachen):
-    optionen = webdriver.ChromeOptions()
-    optionen.binary_location = CHROMIUM
-    # Die Sprachen, die das Handy der Seite nennt (navigator.languages): als Schalter und als
-    # Einstellung, denn Chromium ohne Bildschirm liest nicht jede Quelle.
-    optionen.add_experimental_option("prefs", {"intl.accept_languages": sprachen})
-    for schalter in ("--lang=" + sprachen.split(",")[0], "--accept-lang=" + sprachen,
-                     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                     "--no-first-run", "--disable-background-networking",
-                     "--disable-component-update", "--disable-sync",
-                     "--user-data-dir=" + profil, "--window-size=412,915"):
-        optionen.add_argument(schalter)
-    dienst = Service(TREIBER)
-    return webdriver.Chrome(service=dienst, options=optionen), dienst
 
 
 # Die Texte, die der Test sieht, in beiden Sprachen; Namen, Fragen und Antworten bleiben.

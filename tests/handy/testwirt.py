@@ -6,6 +6,7 @@ Netz-Namensraum, darum nimmt er die ganze Befehlszeile.
 
 import os
 import queue
+import shutil
 import signal
 import subprocess
 import threading
@@ -54,3 +55,23 @@ class Wirt:
             except Exception:  # noqa: BLE001 - dann eben hart, nur dieser eine Prozess
                 os.kill(self.prozess.pid, signal.SIGKILL)
                 self.prozess.wait()
+
+
+def browser_starten(profil, sprachen):
+    """Chromium ohne Bildschirm in Handygröße mit eigenem Profil; gibt (browser, dienst) zurück."""
+    from selenium import webdriver
+    from selenium.webdriver.chrome.service import Service
+
+    optionen = webdriver.ChromeOptions()
+    optionen.binary_location = shutil.which("chromium")
+    # Die Sprachen, die das Handy der Seite nennt (navigator.languages): als Schalter und als
+    # Einstellung, denn Chromium ohne Bildschirm liest nicht jede Quelle.
+    optionen.add_experimental_option("prefs", {"intl.accept_languages": sprachen})
+    for schalter in ("--lang=" + sprachen.split(",")[0], "--accept-lang=" + sprachen,
+                     "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                     "--no-first-run", "--disable-background-networking",
+                     "--disable-component-update", "--disable-sync",
+                     "--user-data-dir=" + profil, "--window-size=412,915"):
+        optionen.add_argument(schalter)
+    dienst = Service(shutil.which("chromedriver"))
+    return webdriver.Chrome(service=dienst, options=optionen), dienst
