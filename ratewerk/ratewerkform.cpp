@@ -154,8 +154,7 @@ void ratewerkform::steuerelemente_anlegen() {
     Check2->setToolTip(
         QCoreApplication::translate("Ratewerk", "In QUIZ den WAV Abspielknopf anzeigen"));
 
-    beschriftung(QStringLiteral("Label8"),
-                 QCoreApplication::translate("Ratewerk", "Richtige Antwort"),
+    beschriftung(QStringLiteral("Label8"), feldbezeichnung(Feld::richtig),
                  twips(3420, 3420, 1500, 240));
     richtig = zeile(QStringLiteral("richtig"), twips(3420, 3660, 450, 315), richtiglänge);
     richtig->setAlignment(Qt::AlignCenter);
@@ -440,10 +439,10 @@ void ratewerkform::blättern() {
     m_zeige_eintrag = false;
     Label10->setText(m_bearbeitung.stellung());
     // Beim Blättern hat der Knopf den Fokus; was nun in den Feldern steht, sagt niemand sonst.
-    ansagen(*this, QCoreApplication::translate("Ratewerk", "Frage %1: %2")
-                       .arg(m_bearbeitung.stellung().replace(
-                                u'/', QCoreApplication::translate("Ratewerk", " von ")),
-                            eintrag.feld[size_t(Feld::frage)]));
+    ansagen(*this, QCoreApplication::translate("Ratewerk", "Frage %1 von %2: %3")
+                       .arg(m_bearbeitung.position() + 1)
+                       .arg(m_bearbeitung.anzahl())
+                       .arg(eintrag.feld[size_t(Feld::frage)]));
     if (Check1->isChecked() && !bildpfad->text().isEmpty())
         vorschau_laden(false);
 }

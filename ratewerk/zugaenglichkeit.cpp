@@ -1,5 +1,6 @@
 #include "ratewerk/zugaenglichkeit.h"
 
+#include "common/eintrag.h"
 #include "platform/zugaenglichkeit.h"
 
 #include <QCoreApplication>
@@ -11,24 +12,23 @@ void ratewerkfenster_vorlesbar_machen(QWidget& fenster) {
         vorlesen_als(fenster, objektname, name, beschreibung);
     };
 
-    setze(QStringLiteral("frage"), QCoreApplication::translate("Ratewerk", "Frage"),
+    setze(QStringLiteral("frage"), feldbezeichnung(frage),
           QCoreApplication::translate("Ratewerk", "Der Text der Frage, höchstens 100 Zeichen"));
     for (int nummer = 1; nummer <= 4; ++nummer)
-        setze(QStringLiteral("antwort%1").arg(nummer),
-              QCoreApplication::translate("Ratewerk", "Antwort %1").arg(nummer),
+        setze(QStringLiteral("antwort%1").arg(nummer), feldbezeichnung(antwort1 + nummer - 1),
               nummer % 2 == 1 ? QCoreApplication::translate(
                                     "Ratewerk", "Höchstens 29 Zeichen, muss ausgefüllt sein")
                               : QCoreApplication::translate(
                                     "Ratewerk", "Höchstens 29 Zeichen, darf leer bleiben"));
-    setze(QStringLiteral("bildpfad"), QCoreApplication::translate("Ratewerk", "Bilddatei"),
+    setze(QStringLiteral("bildpfad"), feldbezeichnung(bildpfad),
           QCoreApplication::translate(
               "Ratewerk", "Name des Bildes im Ordner daten des Spiels. Doppelklick, oder die "
                           "Eingabetaste im leeren Feld, wählt es aus"));
-    setze(QStringLiteral("soundpfad"), QCoreApplication::translate("Ratewerk", "Sounddatei"),
+    setze(QStringLiteral("soundpfad"), feldbezeichnung(soundpfad),
           QCoreApplication::translate(
               "Ratewerk", "Name der WAV-Datei im Ordner daten des Spiels. Doppelklick, oder die "
                           "Eingabetaste im leeren Feld, wählt sie aus"));
-    setze(QStringLiteral("richtig"), QCoreApplication::translate("Ratewerk", "Richtige Antwort"),
+    setze(QStringLiteral("richtig"), feldbezeichnung(richtig),
           QCoreApplication::translate("Ratewerk",
                                       "Die Nummer der richtigen Antwort: 1, 2, 3 oder 4"));
     setze(QStringLiteral("Command1"), {},

@@ -1537,10 +1537,6 @@ The question was not saved; the catalogue is as it was.</translation>
         <translation>Show the WAV play button in QUIZ</translation>
     </message>
     <message>
-        <source>Richtige Antwort</source>
-        <translation>Right answer</translation>
-    </message>
-    <message>
         <source>Speichern</source>
         <translation>Save</translation>
     </message>
@@ -1623,16 +1619,8 @@ No name=edit a file</translation>
         <translation>ERROR</translation>
     </message>
     <message>
-        <source>Frage</source>
-        <translation>Question</translation>
-    </message>
-    <message>
         <source>Der Text der Frage, höchstens 100 Zeichen</source>
         <translation>The text of the question, at most 100 characters</translation>
-    </message>
-    <message>
-        <source>Antwort %1</source>
-        <translation>Answer %1</translation>
     </message>
     <message>
         <source>Höchstens 29 Zeichen, muss ausgefüllt sein</source>
@@ -1643,16 +1631,8 @@ No name=edit a file</translation>
         <translation>At most 29 characters, may stay empty</translation>
     </message>
     <message>
-        <source>Bilddatei</source>
-        <translation>Picture file</translation>
-    </message>
-    <message>
         <source>Name des Bildes im Ordner daten des Spiels. Doppelklick, oder die Eingabetaste im leeren Feld, wählt es aus</source>
         <translation>Name of the picture in the game’s daten folder. Double-click, or Enter in the empty field, chooses it</translation>
-    </message>
-    <message>
-        <source>Sounddatei</source>
-        <translation>Sound file</translation>
     </message>
     <message>
         <source>Name der WAV-Datei im Ordner daten des Spiels. Doppelklick, oder die Eingabetaste im leeren Feld, wählt sie aus</source>
@@ -1706,16 +1686,12 @@ No name=edit a file</translation>
         </translation>
     </message>
     <message>
-        <source>Frage %1: %2</source>
-        <translation>Question %1: %2</translation>
-    </message>
-    <message>
-        <source> von </source>
-        <translation> of </translation>
-    </message>
-    <message>
         <source>Wird beim Speichern gelöscht</source>
         <translation>Deleted when saved</translation>
+    </message>
+    <message>
+        <source>Frage %1 von %2: %3</source>
+        <translation>Question %1 of %2: %3</translation>
     </message>
 </context>
 </TS>
