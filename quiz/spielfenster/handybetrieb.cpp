@@ -68,8 +68,7 @@ bool quizform::handy_starten() {
 
     m_vorführung->entwurfsgröße_setzen(
         QSize(px(9495 - rahmen_breite), px(handyhöhe - rahmen_höhe)));
-    Score->setze_text(QCoreApplication::translate("Quiz", "Multi"));
-    Score->schrift_einpassen(18);
+    mehrspieler_anzeigen();
     for (QLabel* l : tastenlabel)
         l->hide();
     for (Textfeld* t : spielertext)

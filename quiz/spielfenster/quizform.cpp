@@ -275,12 +275,17 @@ void quizform::fenster_zeigen() {
     pauseknopf->setFocus();
 }
 
+void quizform::mehrspieler_anzeigen() {
+    Score->setze_text(QCoreApplication::translate("Quiz", "Multi"));
+    Score->schrift_einpassen(18);
+    m_mehrspieler_angezeigt = true;
+}
+
 void quizform::aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer) {
     // Höher, damit die Spielerleiste zu sehen ist.
     m_vorführung->entwurfsgröße_setzen(
         QSize(px(entwurfsbreite - rahmen_breite), px(mehrspielerhöhe - rahmen_höhe)));
-    Score->setze_text(QCoreApplication::translate("Quiz", "Multi"));
-    Score->schrift_einpassen(18);
+    mehrspieler_anzeigen();
     for (int i = 0; i < 4; ++i)
         spielertext[size_t(i)]->setze_text(namen[size_t(i)]);
     m_runde.setze_teilnehmer(teilnehmer);

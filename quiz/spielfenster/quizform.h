@@ -179,6 +179,8 @@ class quizform : public QWidget {
     void highscore_anbieten();
     void aufstellung_zeigen();
     void aufstellung_beendet(const std::array<QString, 4>& namen, int teilnehmer);
+    // Die Punkteanzeige sagt "Multi": mehrere spielen, das Spiel beginnt im Mehrspielermodus.
+    void mehrspieler_anzeigen();
     void handys_gewählt(int modus);
     void spielerpunkte_zeigen();
     // Mitspieler am Handy (handybetrieb.cpp).
@@ -229,6 +231,7 @@ class quizform : public QWidget {
     std::mt19937_64 m_zufall;
     Ziehung m_ziehung;          // die noch nicht gezogenen Plätze
     int m_eingabe_gesperrt = 0; // > 0 während einer Pause nach Antwort oder Zeitablauf
+    bool m_mehrspieler_angezeigt = false;
     std::unique_ptr<Zeitgeber> Timer1;
     std::unique_ptr<Zeitgeber> m_fokus_zurück; // holt den Fokus eine Sekunde nach dem Verlust
     Highscoreeintrag m_highscore;

@@ -55,10 +55,7 @@ void quizform::start_geklickt() {
         bild->hide();
     überknopf->show();
     m_stand.spiel_gestartet = true;
-    // Die Punkteanzeige heißt "Multi" in der Sprache des Programms, wenn mehrere spielen.
-    const QString punktetext = Score->text().toUpper();
-    m_stand.mehrspielermodus = punktetext == QLatin1String("MULTI") ||
-                               punktetext == QCoreApplication::translate("Quiz", "Multi").toUpper();
+    m_stand.mehrspielermodus = m_mehrspieler_angezeigt;
     Timer1->setze_aktiv(true);
     Timer1->setze_intervall(zeitgeber_ms(antwortschritt_ms()));
     pauseknopf->hide();
