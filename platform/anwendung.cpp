@@ -3,7 +3,6 @@
 #include "platform/sprache.h"
 
 #include <QApplication>
-#include <QLocale>
 
 EchteUmgebung::EchteUmgebung() {
     ende.vorher([this] { einstellungen.sichern(); });
@@ -12,6 +11,5 @@ EchteUmgebung::EchteUmgebung() {
 bool anwendung_einrichten(QApplication& anwendung, const QString& programmname) {
     QApplication::setApplicationName(programmname);
     QApplication::setOrganizationName(QStringLiteral("Holunderhof"));
-    const QStringList sprachen = QLocale::system().uiLanguages();
-    return sprache_einrichten(anwendung, sprache_wählen(sprachen), sprachen);
+    return sprache_des_systems_einrichten(anwendung);
 }

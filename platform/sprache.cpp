@@ -74,9 +74,7 @@ bool sprache_einrichten(QCoreApplication& anwendung, Sprache sprache,
     return geladen;
 }
 
-Sprache sprache_des_systems_einrichten(QCoreApplication& anwendung) {
+bool sprache_des_systems_einrichten(QCoreApplication& anwendung) {
     const QStringList sprachen = QLocale::system().uiLanguages();
-    const Sprache sprache = sprache_wählen(sprachen);
-    sprache_einrichten(anwendung, sprache, sprachen);
-    return sprache;
+    return sprache_einrichten(anwendung, sprache_wählen(sprachen), sprachen);
 }

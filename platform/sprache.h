@@ -22,5 +22,6 @@ QLocale gebietsschema(Sprache sprache, const QStringList& oberflächensprachen);
 bool sprache_einrichten(QCoreApplication& anwendung, Sprache sprache,
                         const QStringList& oberflächensprachen = {});
 
-// Wählt nach den Oberflächensprachen des Systems und richtet die Sprache ein.
-Sprache sprache_des_systems_einrichten(QCoreApplication& anwendung);
+// Wählt nach den Oberflächensprachen des Systems und richtet die Sprache ein; false, wenn eine
+// Übersetzung nicht geladen werden konnte.
+bool sprache_des_systems_einrichten(QCoreApplication& anwendung);

@@ -1,4 +1,5 @@
 #include "quiz/fenster/bestentafel.h"
+#include "quiz/twips.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -16,9 +17,7 @@ Bestentafel::Bestentafel(QWidget* eltern) : QWidget(eltern) {
     raster->setContentsMargins(4, 0, 4, 0);
     raster->setHorizontalSpacing(12);
     raster->setVerticalSpacing(0);
-    QFont schrift(QStringLiteral("DejaVu Sans"));
-    schrift.setPointSizeF(9.75);
-    schrift.setBold(true);
+    const QFont schrift = fett(9.75);
     for (int i = 0; i < Bestenliste::zeilen; ++i) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("bestenzeile%1").arg(i + 1));

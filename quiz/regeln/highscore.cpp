@@ -96,7 +96,7 @@ void Highscoreeintrag::speichern(const Highscoreergebnis& e) {
     // da; das Fenster zeigt ihn in der Sprache des Programms.
     const QString fragen = m_zeitfaktor > 1
                                ? e.fragen + QStringLiteral(" (Antwortzeit ") +
-                                     QString::number(m_zeitfaktor, 'g', 3).replace(u'.', u',') +
+                                     zeitfaktor::schreiben(m_zeitfaktor).replace(u'.', u',') +
                                      QStringLiteral("-fach)")
                                : e.fragen;
     const QString werte[] = {QString::number(e.punkte),

@@ -6,6 +6,7 @@
 #include "platform/ansager.h"
 #include "platform/tasten.h"
 #include "platform/zugaenglichkeit.h"
+#include "quiz/regeln/highscore.h"
 #include "quiz/spielfenster/quizform.h"
 #include "quiz/spielfenster/textfeld.h"
 
@@ -14,9 +15,9 @@
 #include <cmath>
 
 namespace {
-// Der Faktor steht im Einstellungsspeicher des Benutzers, neben der Highscore, aber in einem
-// eigenen Abschnitt: den der Highscore liest, zeigt und löscht das Spiel als Ganzes.
-const QString einstellung_anwendung = QStringLiteral("Holunderhof");
+// Der Faktor steht im Einstellungsspeicher des Benutzers, neben der Highscore
+// (Highscoreeintrag::anwendung), aber in einem eigenen Abschnitt: den der Highscore liest, zeigt
+// und löscht das Spiel als Ganzes.
 const QString einstellung_abschnitt = QStringLiteral("Bedienung");
 const QString einstellung_schlüssel = QStringLiteral("Antwortzeit");
 
@@ -47,7 +48,7 @@ void quizform::ansagen_einrichten() {
     m_ansage->später->setze_intervall(0);
     m_ansage->später->beim_tick = [this] { ansage_fällig(); };
     m_ansage->faktor = zeitfaktor::lesen(m_umgebung.einstellungen.lesen(
-        einstellung_anwendung, einstellung_abschnitt, einstellung_schlüssel, QString()));
+        Highscoreeintrag::anwendung, einstellung_abschnitt, einstellung_schlüssel, QString()));
     pauseknopf->installEventFilter(this);
     // Die lange Hilfe hört ein Spieler einmal, am Start-Knopf, der beim Start den Fokus hat;
     // im Spiel sagt der Über-Knopf dann die Frage.
@@ -205,7 +206,7 @@ void quizform::ansage_über(bool offen) {
 bool quizform::ansage_taste(int code) {
     if (code == taste::z) {
         m_ansage->faktor = zeitfaktor::nächster(m_ansage->faktor);
-        m_umgebung.einstellungen.speichern(einstellung_anwendung, einstellung_abschnitt,
+        m_umgebung.einstellungen.speichern(Highscoreeintrag::anwendung, einstellung_abschnitt,
                                            einstellung_schlüssel,
                                            zeitfaktor::schreiben(m_ansage->faktor));
         const bool läuft = m_stand.spiel_gestartet && !m_stand.spiel_aus;
