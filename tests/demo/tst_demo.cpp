@@ -15,8 +15,11 @@
 
 namespace {
 
+// Der Ordner des deutschen Demo-Spiels; DEMO_ORDNER in der Umgebung nennt ein anderes (das
+// englische).
 QString demopfad(const QString& relativ) {
-    return QStringLiteral(DEMO_ORDNER) + QLatin1Char('/') + relativ;
+    return qEnvironmentVariable("DEMO_ORDNER", QStringLiteral(DEMO_ORDNER)) + QLatin1Char('/') +
+           relativ;
 }
 
 QByteArray dateiinhalt(const QString& pfad) {
