@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -632,33 +631,14 @@ class tst_kommandozeile : public QObject {
     }
 
     // Ohne Befehl öffnet Katalogix sein Fenster, auch wenn Qt-Angaben davor stehen: hier auf
-    // einem eigenen virtuellen Bildschirm, den erst -platform xcb -display wählen.
+    // einem eigenen virtuellen Bildschirm (tst_kommandozeile_x11 unter tests/support/mit_xvfb.sh),
+    // den erst -platform xcb -display wählen.
     void qtOptionsWithoutCommandOpenTheWindow() {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+        if (qEnvironmentVariable("QT_QPA_PLATFORM") != u"xcb")
+            QSKIP("läuft in tst_kommandozeile_x11 auf einem eigenen Xvfb");
         const QString xdotool = QStandardPaths::findExecutable("xdotool");
-        if (xvfb.isEmpty() || xdotool.isEmpty())
-            QSKIP("Xvfb oder xdotool fehlt (Pakete xvfb, xdotool).");
-        // Eine freie Anzeige ab einer zufälligen Nummer, wie in tests/support/xvfb.sh: gleichzeitig
-        // laufende Tests greifen nicht nach derselben, und keine eben frei gewordene wird sofort
-        // wieder vergeben, solange ihr alter Xvfb noch abräumt.
-        QProcess bildschirm;
-        QString anzeige;
-        const int erste = 100 + int(QRandomGenerator::global()->bounded(800));
-        for (int n = erste; n < erste + 100 && anzeige.isEmpty(); ++n) {
-            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) ||
-                QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-                continue;
-            bildschirm.start(xvfb, {":" + QString::number(n), "-displayfd", "1", "-nolisten", "tcp",
-                                    "-screen", "0", "640x480x24"});
-            QVERIFY(bildschirm.waitForStarted());
-            QTRY_VERIFY_WITH_TIMEOUT(
-                bildschirm.canReadLine() || bildschirm.state() == QProcess::NotRunning, 20000);
-            if (bildschirm.canReadLine())
-                anzeige = ":" + QString::fromUtf8(bildschirm.readLine()).trimmed();
-            else
-                bildschirm.waitForFinished(); // das Rennen um diese Anzeige verloren
-        }
-        QVERIFY2(anzeige.size() > 1, "Xvfb nannte keinen Bildschirm");
+        const QString anzeige = qEnvironmentVariable("DISPLAY");
+        QVERIFY2(!xdotool.isEmpty() && !anzeige.isEmpty(), "xdotool oder DISPLAY fehlt");
 
         QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
         umgebung.remove("DISPLAY");
@@ -684,8 +664,6 @@ class tst_kommandozeile : public QObject {
         QVERIFY2(programm.state() == QProcess::Running, qPrintable(ausgabe));
         programm.terminate();
         QVERIFY(programm.waitForFinished(10000));
-        bildschirm.terminate();
-        QVERIFY(bildschirm.waitForFinished(10000));
     }
 
     // Die Meldungen kommen in der Sprache des Desktops: Deutsch, wenn es vor Englisch steht.
