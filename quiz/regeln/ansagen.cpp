@@ -77,13 +77,32 @@ QString punktestand(const QStringList& namen, const std::vector<int>& vorher,
     for (size_t i = 0; i < nachher.size(); ++i) {
         if (i < vorher.size() && vorher[i] == nachher[i])
             continue;
-        QString name = qsizetype(i) < namen.size() ? namen[qsizetype(i)].simplified() : QString();
-        if (name.isEmpty())
-            name = QCoreApplication::translate("Quiz", "Spieler %1").arg(i + 1);
+        const QString name = spielername(namen.value(qsizetype(i)), int(i) + 1);
         geändert.append(
             QCoreApplication::translate("Quiz", "%1 hat %2").arg(name, punkte(nachher[i])));
     }
     return sätze(geändert);
+}
+
+QString spielername(const QString& name, int nummer) {
+    const QString bereinigt = name.simplified();
+    return bereinigt.isEmpty() ? QCoreApplication::translate("Quiz", "Spieler %1").arg(nummer)
+                               : bereinigt;
+}
+
+QString ergebnis(int richtige, int fragenanzahl) {
+    return QCoreApplication::translate("Quiz", "Ergebnis: %1 von %n Fragen richtig", nullptr,
+                                       fragenanzahl)
+        .arg(richtige);
+}
+
+QString ergebnis(const QStringList& namen, const std::vector<int>& punkte_je_spieler) {
+    QStringList stände;
+    for (size_t i = 0; i < punkte_je_spieler.size(); ++i)
+        stände.append(spielername(namen.value(qsizetype(i)), int(i) + 1) + u' ' +
+                      punkte(punkte_je_spieler[i]));
+    return QCoreApplication::translate("Quiz", "Ergebnis: %1")
+        .arg(stände.join(QStringLiteral(", ")));
 }
 
 QString am_zug(const QString& name) {

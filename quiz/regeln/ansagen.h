@@ -27,6 +27,12 @@ QString restzeit(double sekunden);
 QString punktestand(const QStringList& namen, const std::vector<int>& vorher,
                     const std::vector<int>& nachher);
 QString am_zug(const QString& name);
+// Der Name eines Spielers, wie er angesagt wird; ohne Namen "Spieler 2" (nummer ab 1).
+QString spielername(const QString& name, int nummer);
+// Das Ergebnis am Schluss: "Ergebnis: 9 von 20 Fragen richtig", mit mehreren Spielern
+// "Ergebnis: Anna 3 Punkte, Bert 1 Punkt" (Namen wie angezeigt, leer: "Spieler 2").
+QString ergebnis(int richtige, int fragenanzahl);
+QString ergebnis(const QStringList& namen, const std::vector<int>& punkte);
 // "2-fach", "1,5-fach"
 QString faktor(double faktor);
 // Das Schlussbild: sein Text, die vier Zeilen darunter in Bildschirmreihenfolge, das Ergebnis,

@@ -92,15 +92,19 @@ double quizform::antwortschritt_ms() {
     return m_stand.timer_intervall * m_ansage->faktor;
 }
 
-void quizform::ansage_frage() {
+std::array<QString, 4> quizform::antworten_in_zeilen() const {
     std::array<QString, 4> zeilen;
     for (size_t z = 0; z < 4; ++z) {
         const int feld = m_stand.feld_in_zeile[z];
         if (feld >= 1 && feld <= 4)
             zeilen[z] = k[size_t(feld - 1)]->text();
     }
-    m_ansage->stand =
-        ansagetext::frage(frage->text(), zeilen, m_stand.fragenzähler, m_stand.fragenanzahl);
+    return zeilen;
+}
+
+void quizform::ansage_frage() {
+    m_ansage->stand = ansagetext::frage(frage->text(), antworten_in_zeilen(), m_stand.fragenzähler,
+                                        m_stand.fragenanzahl);
     m_ansage->schritt_beginn = m_umgebung.uhr.sekunden();
     vorlesen_als(überknopf, {}, m_ansage->stand + u' ' + kurzhilfe());
     ansagen(m_ansage->stand, Ansagefolge::Art::frage);
@@ -157,38 +161,26 @@ void quizform::ansage_zug() {
     const int spieler = m_runde.am_zug();
     if (spieler < 1)
         return;
-    QString name = spielername(spieler).simplified();
-    if (name.isEmpty())
-        name = QCoreApplication::translate("Quiz", "Spieler %1").arg(spieler);
-    ansagen(ansagetext::am_zug(name), Ansagefolge::Art::auskunft);
+    ansagen(ansagetext::am_zug(ansagetext::spielername(spielername(spieler), spieler)),
+            Ansagefolge::Art::auskunft);
 }
 
 void quizform::ansage_schluss() {
-    std::array<QString, 4> zeilen;
-    for (size_t z = 0; z < 4; ++z) {
-        const int feld = m_stand.feld_in_zeile[z];
-        if (feld >= 1 && feld <= 4)
-            zeilen[z] = k[size_t(feld - 1)]->text();
-    }
     QString ergebnis;
     if (m_stand.mehrspielermodus) {
-        QStringList stände;
+        QStringList namen;
+        std::vector<int> punkte;
         for (int i = 1; i <= m_runde.teilnehmer(); ++i) {
-            QString name = spielername(i).simplified();
-            if (name.isEmpty())
-                name = QCoreApplication::translate("Quiz", "Spieler %1").arg(i);
-            stände.append(name + u' ' + ansagetext::punkte(m_runde.punkte(i)));
+            namen.append(spielername(i));
+            punkte.push_back(m_runde.punkte(i));
         }
-        ergebnis = QCoreApplication::translate("Quiz", "Ergebnis: %1")
-                       .arg(stände.join(QStringLiteral(", ")));
+        ergebnis = ansagetext::ergebnis(namen, punkte);
     } else {
-        ergebnis = QCoreApplication::translate("Quiz", "Ergebnis: %1 von %n Fragen richtig",
-                                               nullptr, m_stand.fragenanzahl)
-                       .arg(m_stand.punkte);
+        ergebnis = ansagetext::ergebnis(m_stand.punkte, m_stand.fragenanzahl);
     }
     // Mit mehreren Spielern zählt Esc erst, wenn jemand den Zug hat.
-    m_ansage->stand = ansagetext::schluss(frage->text(), zeilen, ergebnis, schlussminuten,
-                                          !m_stand.mehrspielermodus);
+    m_ansage->stand = ansagetext::schluss(frage->text(), antworten_in_zeilen(), ergebnis,
+                                          schlussminuten, !m_stand.mehrspielermodus);
     vorlesen_als(überknopf, {}, m_ansage->stand);
     ansagen(m_ansage->stand, Ansagefolge::Art::urteil);
 }

@@ -217,6 +217,8 @@ class quizform : public QWidget {
     void ansage_fällig();
     double antwortschritt_ms();
     void ansage_frage();
+    // Die Antworten in der Reihenfolge der Zeilen auf dem Schirm.
+    std::array<QString, 4> antworten_in_zeilen() const;
     void ansage_zeitschritt();
     void ansage_urteil(bool richtig);
     void ansage_spielerpunkte();
